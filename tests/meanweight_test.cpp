@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "tests/run.h"
+
+namespace {
+
+struct Case {
+  const char* input;
+  const char* output;
+};
+
+TEST(MeanWeight, AnswersEveryQueryInInputOrder) {
+  const Case cases[] = {
+      {"3 5\n1 1\n5 1\n3 1\n2 4 3 6 1\n", "2\n3\n0\n-1\n2\n"},
+      {"0 2\n5\n-5\n", "-1\n-1\n"},
+      {"0 0\n", ""},
+      {"2 0\n1 1\n2 2\n", ""},
+      // t at the ends of the range; t equal to the overall mean 3 is a lower query answered at once
+      {"3 3\n1 1\n5 1\n3 1\n1 5 3\n", "2\n3\n0\n"},
+      // equal t, equal answers, whatever the positions of the queries
+      {"3 4\n1 1\n5 1\n3 1\n2 4 2 4\n", "2\n3\n2\n3\n"},
+      // every weight 0: the mean is NaN, every query is an upper one and the mean 0 counts as 10^18
+      {"2 2\n5 0\n3 0\n3 5\n", "0\n0\n"},
+      // once only zeros stay counted, the upper side sees a mean of 10^18: alone, t = 3 stops after
+      // one item; after t = 2 on the same side the heap holds both items and it answers 2
+      {"2 1\n0 1\n3 1\n3\n", "1\n"},
+      {"2 2\n0 1\n3 1\n2\n3\n", "2\n2\n"},
+      // a negative weight keeps the mean above t after every item is taken: all n count
+      {"3 1\n1 -1\n5 3\n10 1\n6\n", "3\n"},
+      {"1 1\n7 3\n 7", "0\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run("meanweight_reference", c.input);
+    EXPECT_EQ(r.out, c.output) << c.input;
+    EXPECT_EQ(r.err, "") << c.input;
+    EXPECT_EQ(r.status, 0) << c.input;
+  }
+}
+
+TEST(MeanWeight, WrappedTotalsStayDefined) {
+  Outcome r = run("meanweight_reference",
+                  "3 3\n4000000000000000000 3\n9000000000000000000 7\n-9000000000000000000 5\n"
+                  "0 4000000000000000000 -9000000000000000000\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+}
+
+TEST(MeanWeight, RefusesMalformedInput) {
+  const char* inputs[] = {
+      "", "-1 2\n", "2 -1\n1 1\n2 2\n", "2 1\n1 1\n", "2 2\n1 1\n2 2\n1\n", "1 1\n1 x\n1\n",
+      "1 1\n1.5 1\n1\n",
+  };
+  for (const char* input : inputs) {
+    Outcome r = run("meanweight_reference", input);
+    EXPECT_EQ(r.out, "") << input;
+    EXPECT_EQ(r.status, 1) << input;
+    EXPECT_EQ(r.err.rfind("meanweight_reference: ", 0), 0u) << input;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << input;
+  }
+}
+
+long double mean_of(long long s, long long w) { return s == 0 ? 0 : (long double)s / w; }
+
+// Each query alone: take items from the end until the mean of what is still counted reaches t.
+long long by_definition(const std::vector<std::pair<long long, long long>>& items, long long t) {
+  long long n = items.size(), lo = 1000000000000000000LL, hi = -lo, W = 0, S = 0;
+  for (auto [x, w] : items) {
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+    W += w;
+    S += x * w;
+  }
+  if (t < lo || t > hi) return -1;
+  bool lower = (long double)S / W >= t;
+  for (long long taken = 0; taken <= n; taken++) {
+    long long w = 0, s = 0;
+    for (long long i = 0; i < n; i++) {
+      auto [x, wi] = items[i];
+      bool counted = i < n - taken || (lower ? x < t : x > t);
+      if (counted) w += wi, s += x * wi;
+    }
+    long double mean = mean_of(s, w);
+    if (lower ? t >= mean : (mean == 0 ? 1e18L : mean) >= t) return taken;
+  }
+  return -2;
+}
+
+TEST(MeanWeight, MatchesEachQueryAloneOnRandomLists) {
+  std::mt19937 gen(4101);
+  for (int round = 0; round < 300; round++) {
+    int n = gen() % 9, q = 1 + gen() % 12, top = 1 + gen() % 20;
+    std::vector<std::pair<long long, long long>> items(n);
+    std::ostringstream in, want;
+    in << n << " " << q << "\n";
+    for (auto& [x, w] : items) {
+      x = 1 + gen() % top;
+      w = 1 + gen() % 5;
+      in << x << " " << w << "\n";
+    }
+    for (int i = 0; i < q; i++) {
+      long long t = (long long)(gen() % (top + 3)) - 1;
+      in << t << "\n";
+      want << by_definition(items, t) << "\n";
+    }
+    Outcome r = run("meanweight_reference", in.str());
+    ASSERT_EQ(r.out, want.str()) << in.str();
+  }
+}
+
+}  // namespace

@@ -4,17 +4,12 @@
 #include <sstream>
 #include <vector>
 
-#include "tests/run.h"
+#include "tests/cases.h"
 
 namespace {
 
-struct Case {
-  const char* input;
-  const char* output;
-};
-
 TEST(MeanWeight, AnswersEveryQueryInInputOrder) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"3 5\n1 1\n5 1\n3 1\n2 4 3 6 1\n", "2\n3\n0\n-1\n2\n"},
       {"0 2\n5\n-5\n", "-1\n-1\n"},
       {"0 0\n", ""},
@@ -33,12 +28,7 @@ TEST(MeanWeight, AnswersEveryQueryInInputOrder) {
       {"3 1\n1 -1\n5 3\n10 1\n6\n", "3\n"},
       {"1 1\n7 3\n 7", "0\n"},
   };
-  for (const Case& c : cases) {
-    Outcome r = run("meanweight_reference", c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.err, "") << c.input;
-    EXPECT_EQ(r.status, 0) << c.input;
-  }
+  expect_answers("meanweight_reference", cases);
 }
 
 TEST(MeanWeight, WrappedTotalsStayDefined) {
@@ -51,17 +41,13 @@ TEST(MeanWeight, WrappedTotalsStayDefined) {
 }
 
 TEST(MeanWeight, RefusesMalformedInput) {
-  const char* inputs[] = {
+  std::vector<Case> cases;
+  for (const char* input : {
       "", "-1 2\n", "2 -1\n1 1\n2 2\n", "2 1\n1 1\n", "2 2\n1 1\n2 2\n1\n", "1 1\n1 x\n1\n",
       "1 1\n1.5 1\n1\n",
-  };
-  for (const char* input : inputs) {
-    Outcome r = run("meanweight_reference", input);
-    EXPECT_EQ(r.out, "") << input;
-    EXPECT_EQ(r.status, 1) << input;
-    EXPECT_EQ(r.err.rfind("meanweight_reference: ", 0), 0u) << input;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << input;
-  }
+  })
+    cases.push_back({input, ""});
+  expect_refusals("meanweight_reference", cases);
 }
 
 long double mean_of(long long s, long long w) { return s == 0 ? 0 : (long double)s / w; }

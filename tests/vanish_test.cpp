@@ -6,17 +6,12 @@
 #include <sstream>
 #include <vector>
 
-#include "tests/run.h"
+#include "tests/cases.h"
 
 namespace {
 
-struct Case {
-  const char* input;
-  const char* output;
-};
-
 TEST(Vanish, AnswersTheFirstCatch) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"1 1 1 1\n0\n0 1 1\n", "1\n"},
       {"1 1 1 1\n7\n4 1 1\n", "1\n"},
       {"1 1 1 1\n7\n3 1 1\n", "1\n"},  // no catch, and n*m is 1 as well
@@ -32,12 +27,7 @@ TEST(Vanish, AnswersTheFirstCatch) {
       {"2 2 1 1\n0\n0 1 1\nrubbish 9 9\n", "1\n"},
       {"2 2 2 2\n0\n0 2 2\n0 2 2\n", "1\n"},
   };
-  for (const Case& c : cases) {
-    Outcome r = run("vanish_reference", c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.err, "") << c.input;
-    EXPECT_EQ(r.status, 0) << c.input;
-  }
+  expect_answers("vanish_reference", cases);
 }
 
 TEST(Vanish, RepeatedCellFailsTheCheck) {
@@ -49,7 +39,8 @@ TEST(Vanish, RepeatedCellFailsTheCheck) {
 }
 
 TEST(Vanish, RefusesInputOutsideTheFormat) {
-  const char* inputs[] = {
+  std::vector<Case> cases;
+  for (const char* input : {
       "",
       "0 2 1 1\n0\n",
       "2 0 1 1\n0\n",
@@ -64,14 +55,9 @@ TEST(Vanish, RefusesInputOutsideTheFormat) {
       "2 2 1 1\n0\n1 2 2\n1 x 2\n",
       "2 2 1 1\n",
       "2 2 1 1\nabc\n",
-  };
-  for (const char* input : inputs) {
-    Outcome r = run("vanish_reference", input);
-    EXPECT_EQ(r.out, "") << input;
-    EXPECT_EQ(r.status, 1) << input;
-    EXPECT_EQ(r.err.rfind("vanish_reference: ", 0), 0u) << input;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << input;
-  }
+  })
+    cases.push_back({input, ""});
+  expect_refusals("vanish_reference", cases);
 }
 
 // Earliest arrivals computed afresh from every cell's vanishing time: a cell can be passed

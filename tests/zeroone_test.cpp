@@ -4,17 +4,12 @@
 #include <random>
 #include <sstream>
 
-#include "tests/run.h"
+#include "tests/cases.h"
 
 namespace {
 
-struct Case {
-  const char* input;
-  const char* output;
-};
-
 TEST(ZeroOne, AnswersEveryPairInOrder) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"0\n", ""},
       {"2\n0 7\n-5 3\n", "0\n-5\n"},
       {"2\n0 0\n-5 -1\n", "0\n-5\n"},  // the base is not looked at for n <= 0
@@ -25,16 +20,11 @@ TEST(ZeroOne, AnswersEveryPairInOrder) {
        "100000\n1000000000000000000\n1000000000000000000\n"},
       {"1 2\n\n   3", "3\n"},  // whitespace of any kind separates numbers
   };
-  for (const Case& c : cases) {
-    Outcome r = run("zeroone_reference", c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.err, "") << c.input;
-    EXPECT_EQ(r.status, 0) << c.input;
-  }
+  expect_answers("zeroone_reference", cases);
 }
 
 TEST(ZeroOne, RefusesInputOutsideItsLimits) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"-1\n", ""},
       {"", ""},
       {"x\n", ""},
@@ -47,13 +37,7 @@ TEST(ZeroOne, RefusesInputOutsideItsLimits) {
       {"1\n9223372036854775807 10\n", ""},
       {"1\n99999999999999999999 10\n", ""},
   };
-  for (const Case& c : cases) {
-    Outcome r = run("zeroone_reference", c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.status, 1) << c.input;
-    EXPECT_EQ(r.err.rfind("zeroone_reference: ", 0), 0u) << c.input;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.input;
-  }
+  expect_refusals("zeroone_reference", cases);
 }
 
 bool zero_one(long long v, long long k) {

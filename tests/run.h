@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-struct Run {
+struct Outcome {
   std::string out, err;
   int status;  // exit status, or 128 + signal number
 };
@@ -27,7 +27,7 @@ inline std::string slurp(const std::string& path) {
 
 inline std::string binary(const std::string& program) { return std::string(BIN_DIR) + "/" + program; }
 
-inline Run run(const std::string& program, const std::string& input,
+inline Outcome run(const std::string& program, const std::string& input,
                const std::vector<std::string>& args = {}) {
   char dir[] = "/tmp/run.XXXXXX";
   if (!mkdtemp(dir)) abort();
@@ -54,7 +54,7 @@ inline Run run(const std::string& program, const std::string& input,
   }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  Run r{slurp(out), slurp(err),
+  Outcome r{slurp(out), slurp(err),
         WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
   std::remove(in.c_str());
   std::remove(out.c_str());

@@ -14,6 +14,8 @@
 using namespace std;
 
 int main(int argc, char* argv[]) {
+  // Untied, reading the script flushes nothing: what reaches the output early is println's doing.
+  cin.tie(nullptr);
   string line;
   while (getline(cin, line)) {
     istringstream in(line);

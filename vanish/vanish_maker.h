@@ -41,25 +41,20 @@ template <typename Draw>
 std::vector<std::pair<int, int>> peel(int n, int m, Draw draw) {
   std::vector<std::pair<int, int>> path;
   int x = 1, y = 1, X = n, Y = m;
-  while (true) {
-    if (draw() == 1) {
-      int step = y < Y ? 1 : -1;
-      for (int t = y;; t += step) {
-        path.push_back({x, t});
-        if (t == Y) break;
-      }
-      if (x == X) return path;
-      x += x < X ? 1 : -1;
-      std::swap(y, Y);
-    } else {
-      int step = x < X ? 1 : -1;
-      for (int t = x;; t += step) {
-        path.push_back({t, y});
-        if (t == X) break;
-      }
-      if (y == Y) return path;
-      y += y < Y ? 1 : -1;
-      std::swap(x, X);
+  // Walks line `at` from `from` to `to`; unless it was the last line (`at` = `far`), moves `at`
+  // one line toward `far` and turns the next walk around.
+  auto pass = [&](bool row, int& at, int& far, int& from, int& to) {
+    int step = from < to ? 1 : -1;
+    for (int t = from;; t += step) {
+      path.push_back(row ? std::pair{at, t} : std::pair{t, at});
+      if (t == to) break;
     }
+    if (at == far) return true;
+    at += at < far ? 1 : -1;
+    std::swap(from, to);
+    return false;
+  };
+  while (!(draw() == 1 ? pass(true, x, X, y, Y) : pass(false, y, Y, x, X))) {
   }
+  return path;
 }

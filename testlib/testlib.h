@@ -157,9 +157,9 @@ inline const std::string& take(const std::string& key) {
 template <typename T>
 T integer(const std::string& s);
 
-// Moves the decimal point of num by e places and writes the result in plain form. Zeros past
-// 21 places either side cannot change the outcome: the value then has over 20 digits, or a
-// nonzero fraction, or is zero.
+// Moves the decimal point of num by e places and writes the result in plain form, except for
+// zeros that cannot change the outcome (the text is judged, never shown): those left of the
+// first digit, and those beyond 21 appended, since the value then has over 20 digits or is 0.
 inline std::string shifted(std::string num, int e) {
   bool negative = !num.empty() && num[0] == '-';
   if (negative) num.erase(0, 1);
@@ -167,11 +167,9 @@ inline std::string shifted(std::string num, int e) {
   long long point = dot == std::string::npos ? num.size() : dot;
   if (dot != std::string::npos) num.erase(dot, 1);
   long long size = num.size();
-  point = std::min(std::max(point + e, -21LL), size + 21);
-  std::string whole = point <= 0 ? "" : num.substr(0, std::min(point, size)) +
-                                            std::string(std::max(point - size, 0LL), '0');
-  std::string fraction = point < 0 ? std::string(-point, '0') + num
-                                   : num.substr(std::min(point, size));
+  point = std::min(std::max(point + e, 0LL), size + 21);
+  std::string whole = num.substr(0, std::min(point, size)) + std::string(std::max(point - size, 0LL), '0');
+  std::string fraction = num.substr(std::min(point, size));
   whole.erase(0, whole.find_first_not_of('0'));
   fraction.erase(fraction.find_last_not_of('0') + 1);
   return (negative ? "-" : "") + (whole.empty() ? "0" : whole) +

@@ -1,0 +1,75 @@
+// Clique test files built in code, and a brute force that the solutions' lines are checked
+// against: every clique, found by extending with higher vertices, except branches too small to
+// reach the best size so far.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Graph {
+  int n = 0, k = 30;
+  std::vector<long long> a;
+  std::vector<std::pair<int, int>> edges;  // 1-based
+};
+
+inline std::string text(const std::vector<Graph>& tests) {
+  std::string s = std::to_string(tests.size()) + "\n";
+  for (const Graph& g : tests) {
+    s += std::to_string(g.n) + " " + std::to_string(g.edges.size()) + " " + std::to_string(g.k) + "\n";
+    for (int i = 0; i < g.n; i++) s += (i ? " " : "") + std::to_string(g.a[i]);
+    s += "\n";
+    for (auto [u, v] : g.edges) s += std::to_string(u) + " " + std::to_string(v) + "\n";
+  }
+  return s;
+}
+
+// Values below 2^k; each pair joined with probability p.
+inline Graph randomGraph(std::mt19937_64& rng, int n, double p, int k) {
+  Graph g;
+  g.n = n;
+  g.k = k;
+  for (int i = 0; i < n; i++) g.a.push_back(rng() & ((1LL << k) - 1));
+  std::bernoulli_distribution joined(p);
+  for (int u = 1; u <= n; u++)
+    for (int v = u + 1; v <= n; v++)
+      if (joined(rng)) g.edges.push_back({u, v});
+  return g;
+}
+
+// Joins every two vertices of the 1-based list.
+inline void addClique(Graph& g, const std::vector<int>& vertices) {
+  for (size_t i = 0; i < vertices.size(); i++)
+    for (size_t j = i + 1; j < vertices.size(); j++) g.edges.push_back({vertices[i], vertices[j]});
+}
+
+inline void extend(const std::vector<uint64_t>& adj, const Graph& g, uint64_t candidates,
+                   int size, long long x, long long& bestSize, long long& bestXor) {
+  if (size > 0 && (size > bestSize || (size == bestSize && x > bestXor))) bestSize = size, bestXor = x;
+  while (candidates) {
+    int v = __builtin_ctzll(candidates);
+    candidates &= candidates - 1;
+    uint64_t next = candidates & adj[v];
+    if (size + 1 + __builtin_popcountll(next) >= bestSize)
+      extend(adj, g, next, size + 1, x ^ g.a[v], bestSize, bestXor);
+  }
+}
+
+inline std::string bruteLine(const Graph& g) {
+  std::vector<uint64_t> adj(g.n);
+  for (auto [u, v] : g.edges) {
+    adj[u - 1] |= 1ULL << (v - 1);
+    adj[v - 1] |= 1ULL << (u - 1);
+  }
+  long long bestSize = -1, bestXor = -1;
+  extend(adj, g, (1ULL << g.n) - 1, 0, 0, bestSize, bestXor);
+  return std::to_string(bestSize) + " " + std::to_string(bestXor) + "\n";
+}
+
+inline std::string bruteLines(const std::vector<Graph>& tests) {
+  std::string s;
+  for (const Graph& g : tests) s += bruteLine(g);
+  return s;
+}

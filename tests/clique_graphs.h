@@ -3,11 +3,16 @@
 // reach the best size so far.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/run.h"
 
 struct Graph {
   int n = 0, k = 30;
@@ -36,6 +41,18 @@ inline Graph randomGraph(std::mt19937_64& rng, int n, double p, int k) {
   for (int u = 1; u <= n; u++)
     for (int v = u + 1; v <= n; v++)
       if (joined(rng)) g.edges.push_back({u, v});
+  return g;
+}
+
+// Vertices in random parts, every two of different parts joined: many maximum cliques that tie.
+inline Graph multipartite(std::mt19937_64& rng, int n, int k) {
+  Graph g = randomGraph(rng, n, 0, k);
+  std::vector<int> part(n);
+  int parts = 1 + rng() % std::max(1, n / 2);
+  for (int& p : part) p = rng() % parts;
+  for (int u = 1; u <= n; u++)
+    for (int v = u + 1; v <= n; v++)
+      if (part[u - 1] != part[v - 1]) g.edges.push_back({u, v});
   return g;
 }
 
@@ -68,8 +85,51 @@ inline std::string bruteLine(const Graph& g) {
   return std::to_string(bestSize) + " " + std::to_string(bestXor) + "\n";
 }
 
+// A sparse graph with a clique planted on random vertices, so that it spans both halves.
+inline Graph planted(std::mt19937_64& rng, int n, int k) {
+  Graph g = randomGraph(rng, n, 0.2, k);
+  std::vector<int> vertices;
+  for (int v = 1; v <= n; v++)
+    if (rng() % 3 == 0) vertices.push_back(v);
+  addClique(g, vertices);
+  return g;
+}
+
 inline std::string bruteLines(const std::vector<Graph>& tests) {
   std::string s;
   for (const Graph& g : tests) s += bruteLine(g);
   return s;
+}
+
+// One test of every size from 0 to 40: random density, then complete multipartite, then a
+// planted clique, in turn; values below 2^k for a random k up to 30.
+inline std::vector<Graph> everySize(unsigned seed) {
+  std::mt19937_64 rng(seed);
+  std::vector<Graph> tests;
+  for (int n = 0; n <= 40; n++) {
+    int k = rng() % 31;
+    if (n % 3 == 0) tests.push_back(randomGraph(rng, n, std::uniform_real_distribution<>()(rng), k));
+    if (n % 3 == 1) tests.push_back(multipartite(rng, n, k));
+    if (n % 3 == 2) tests.push_back(planted(rng, n, k));
+  }
+  return tests;
+}
+
+// The programs' lines on one file holding all the tests, against the brute force.
+inline void expectBrute(const std::vector<std::string>& programs, const std::vector<Graph>& tests) {
+  std::string expected = bruteLines(tests);
+  for (const std::string& program : programs) {
+    Outcome r = run(program, text(tests));
+    EXPECT_EQ(r.out, expected) << program;
+    EXPECT_EQ(r.err, "") << program;
+    EXPECT_EQ(r.status, 0) << program;
+  }
+}
+
+// The tests up to the given size, for clique_subsets, whose work doubles with every vertex.
+inline std::vector<Graph> upTo(int n, const std::vector<Graph>& tests) {
+  std::vector<Graph> small;
+  for (const Graph& g : tests)
+    if (g.n <= n) small.push_back(g);
+  return small;
 }

@@ -31,9 +31,9 @@ void cliques(const vector<VertexSet>& adjacency, Report& report, VertexSet candi
   }
 }
 
-// Without defaults a number the input does not hold would be undetermined.
+// Without defaults a number that could not be read would be undetermined.
 void readOrRefuse(int& x) {
-  if (!(cin >> x)) refuse("the input ends before a test is complete");
+  if (!(cin >> x)) refuse("a test ends early or holds a token that is not an integer");
 }
 
 void solveTest() {

@@ -75,8 +75,9 @@ TEST(Clique, MissingInput) {
   });
   expectRefusals({"clique_pivoting"}, {
       {"", "", "the input holds no test count"},
-      {"2\n1 0 5\n7\n", "1 7\n", "the input ends before a test is complete"},
-      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", "the input ends before a test is complete"},
+      {"2\n1 0 5\n7\n", "1 7\n", "a test ends early or holds a token that is not an integer"},
+      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", "a test ends early or holds a token that is not an integer"},
+      {"1\n2 1 3\n1 1\n1 x\n", "", "a test ends early or holds a token that is not an integer"},
   });
   // An edge list cut short reads the pair 0 0.
   expectRefusals(withDefaults,

@@ -8,7 +8,8 @@ with open(path, "w") as f:
     for _ in range(tests):
         n = random.randint(lo, hi)
         p = 0.5 if n > 30 else random.random()
-        edges = [(u, v) for u in range(1, n + 1) for v in range(u + 1, n + 1) if random.random() < p]
+        pairs = [(u, v) for u in range(1, n + 1) for v in range(u + 1, n + 1)]
+        edges = [e for e in pairs if random.random() < p]
         f.write(f"{n} {len(edges)} 30\n")
         f.write(" ".join(str(random.randrange(1 << 30)) for _ in range(n)) + "\n")
         f.writelines(f"{u} {v}\n" for u, v in edges)

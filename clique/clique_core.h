@@ -108,22 +108,22 @@ struct BestPair {
 };
 
 // Bit j for every vertex from + j (j < count) that vertex v is joined to.
-inline int neighbourMask(const std::vector<std::vector<int>>& adjacency, int v, int from, int count) {
+inline int neighbourMask(const std::vector<std::vector<int>>& adjacency, int v, int from,
+                         int count) {
   int mask = 0;
   for (int j = 0; j < count; j++)
     if (from + j != v && adjacency[v][from + j]) mask |= 1 << j;
   return mask;
 }
 
-// The XOR of the values of the members of a mask over vertices 0..23, from two tables of 2^12.
+// The XOR of the values of the members of a mask over vertices 0..h-1 (h at most 24), from
+// two tables of up to 2^12 entries.
 struct MaskXor {
   std::vector<int> low, high;
-  MaskXor(const std::vector<int>& a, int h) : low(1 << 12), high(1 << 12) {
-    for (int s = 1; s < (1 << 12); s++) {
-      int j = __builtin_ctz(s);
-      low[s] = low[s & (s - 1)] ^ (j < h ? a[j] : 0);
-      high[s] = high[s & (s - 1)] ^ (12 + j < h ? a[12 + j] : 0);
-    }
+  MaskXor(const std::vector<int>& a, int h)
+      : low(1 << std::min(h, 12)), high(1 << std::max(h - 12, 0)) {
+    for (size_t s = 1; s < low.size(); s++) low[s] = low[s & (s - 1)] ^ a[__builtin_ctz(s)];
+    for (size_t s = 1; s < high.size(); s++) high[s] = high[s & (s - 1)] ^ a[12 + __builtin_ctz(s)];
   }
   int operator()(int mask) const { return low[mask & 4095] ^ high[mask >> 12]; }
 };

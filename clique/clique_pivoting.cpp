@@ -11,8 +11,8 @@ using VertexSet = bitset<40>;
 
 int lowest(const VertexSet& s) { return __builtin_ctzll(s.to_ullong()); }
 
-// Reports every maximal clique that holds currentClique and nothing of excluded. Candidates
-// joined to the pivot are skipped here: each is reached again from a candidate not joined to it.
+// Reports every maximal clique that holds currentClique and nothing of excluded. Each of them
+// holds a vertex not joined to the pivot (the pivot itself is one), so only those are tried.
 template <class Report>
 void cliques(const vector<VertexSet>& adjacency, Report& report, VertexSet candidates,
              VertexSet excluded, VertexSet currentClique) {

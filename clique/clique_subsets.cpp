@@ -26,7 +26,8 @@ void solve() {
   for (long long s = 1; s < 1LL << n; s++) {
     long long f = __builtin_ctzll(s), rest = s & (s - 1);
     bool clique = subsetIsClique[rest];
-    for (long long r = rest; clique && r; r &= r - 1) clique = adjacency[f][__builtin_ctzll(r)] != 0;
+    for (long long r = rest; clique && r; r &= r - 1)
+      clique = adjacency[f][__builtin_ctzll(r)] != 0;
     subsetIsClique[s] = clique;
   }
   long long bestSize = -1, bestXor = -1;

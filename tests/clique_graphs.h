@@ -23,7 +23,8 @@ struct Graph {
 inline std::string text(const std::vector<Graph>& tests) {
   std::string s = std::to_string(tests.size()) + "\n";
   for (const Graph& g : tests) {
-    s += std::to_string(g.n) + " " + std::to_string(g.edges.size()) + " " + std::to_string(g.k) + "\n";
+    s += std::to_string(g.n) + " " + std::to_string(g.edges.size()) + " " + std::to_string(g.k) +
+         "\n";
     for (int i = 0; i < g.n; i++) s += (i ? " " : "") + std::to_string(g.a[i]);
     s += "\n";
     for (auto [u, v] : g.edges) s += std::to_string(u) + " " + std::to_string(v) + "\n";
@@ -64,7 +65,8 @@ inline void addClique(Graph& g, const std::vector<int>& vertices) {
 
 inline void extend(const std::vector<uint64_t>& adj, const Graph& g, uint64_t candidates,
                    int size, long long x, long long& bestSize, long long& bestXor) {
-  if (size > 0 && (size > bestSize || (size == bestSize && x > bestXor))) bestSize = size, bestXor = x;
+  if (size > 0 && (size > bestSize || (size == bestSize && x > bestXor)))
+    bestSize = size, bestXor = x;
   while (candidates) {
     int v = __builtin_ctzll(candidates);
     candidates &= candidates - 1;
@@ -108,7 +110,8 @@ inline std::vector<Graph> everySize(unsigned seed) {
   std::vector<Graph> tests;
   for (int n = 0; n <= 40; n++) {
     int k = rng() % 31;
-    if (n % 3 == 0) tests.push_back(randomGraph(rng, n, std::uniform_real_distribution<>()(rng), k));
+    double p = std::uniform_real_distribution<>()(rng);
+    if (n % 3 == 0) tests.push_back(randomGraph(rng, n, p, k));
     if (n % 3 == 1) tests.push_back(multipartite(rng, n, k));
     if (n % 3 == 2) tests.push_back(planted(rng, n, k));
   }

@@ -63,21 +63,23 @@ TEST(Clique, Answers) {
       // Values missing at the end read as 0.
       {"1\n3 0 5\n7", "1 7\n"},
   });
-  expectAnswers({"clique_subsets"}, {{"1\n2 1 41\n4294967296 1099511627776\n1 2\n", "2 1103806595072\n"}});
+  expectAnswers({"clique_subsets"},
+                {{"1\n2 1 41\n4294967296 1099511627776\n1 2\n", "2 1103806595072\n"}});
   // The best XOR restarts at 0 with each larger size, so negative values show as 0.
   expectAnswers({"clique_pivoting"}, {{"1\n2 0 3\n-5 -3\n", "1 0\n"}});
 }
 
 TEST(Clique, MissingInput) {
+  const std::string cutShort = "a test ends early or holds a token that is not an integer";
   expectAnswers(withDefaults, {
       {"", "-1 -1\n"},
       {"3\n1 0 5\n7\n", "1 7\n-1 -1\n-1 -1\n"},
   });
   expectRefusals({"clique_pivoting"}, {
       {"", "", "the input holds no test count"},
-      {"2\n1 0 5\n7\n", "1 7\n", "a test ends early or holds a token that is not an integer"},
-      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", "a test ends early or holds a token that is not an integer"},
-      {"1\n2 1 3\n1 1\n1 x\n", "", "a test ends early or holds a token that is not an integer"},
+      {"2\n1 0 5\n7\n", "1 7\n", cutShort},
+      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", cutShort},
+      {"1\n2 1 3\n1 1\n1 x\n", "", cutShort},
   });
   // An edge list cut short reads the pair 0 0.
   expectRefusals(withDefaults,

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/cases.h"
+#include "tests/clique_graphs.h"
+
+namespace {
+
+const std::vector<std::string> all = {"clique_reference", "clique_pooled", "clique_subsets",
+                                      "clique_pivoting"};
+// The solutions whose reads keep a default when the input runs out.
+const std::vector<std::string> withDefaults = {"clique_reference", "clique_pooled",
+                                               "clique_subsets"};
+
+void expectAnswers(const std::vector<std::string>& programs, const std::vector<Case>& cases) {
+  for (const std::string& program : programs) {
+    SCOPED_TRACE(program);
+    expect_answers(program, cases);
+  }
+}
+
+struct Refusal {
+  std::string input, output, reason;  // reason: the text after "<program>: "
+};
+
+void expectRefusals(const std::vector<std::string>& programs, const std::vector<Refusal>& cases) {
+  for (const std::string& program : programs)
+    for (const Refusal& c : cases) {
+      Outcome r = run(program, c.input);
+      EXPECT_EQ(r.out, c.output) << program << "\n" << c.input;
+      EXPECT_EQ(r.err, program + ": " + c.reason + "\n") << program << "\n" << c.input;
+      EXPECT_EQ(r.status, 1) << program << "\n" << c.input;
+    }
+}
+
+TEST(Clique, Answers) {
+  expectAnswers(all, {
+      {"0\n", ""},
+      {"1\n0 0 0\n\n", "-1 -1\n"},
+      {"1\n1 0 4\n13\n", "1 13\n"},
+      // No edges: the largest value.
+      {"1\n4 0 4\n3 9 4 1\n", "1 9\n"},
+      // Size wins over XOR: a triangle of XOR 0 beside an edge of XOR 7.
+      {"1\n5 4 3\n1 2 3 3 4\n1 2\n2 3\n1 3\n4 5\n", "3 0\n"},
+      // Equal triangles: the larger XOR, whichever comes first.
+      {"1\n6 6 3\n1 2 4 1 1 1\n1 2\n2 3\n1 3\n4 5\n5 6\n4 6\n", "3 7\n"},
+      {"1\n6 6 3\n1 1 1 1 2 4\n1 2\n2 3\n1 3\n4 5\n5 6\n4 6\n", "3 7\n"},
+      {"1\n4 2 0\n0 0 0 0\n1 2\n3 4\n", "2 0\n"},
+      // Vertex 4 lies in no maximum clique.
+      {"1\n4 4 5\n1 2 4 16\n1 2\n2 3\n1 3\n3 4\n", "3 7\n"},
+      // Tokens spread over lines, blanks and tabs.
+      {"1 6\t6 3 1 1 1\n\n1 2 4 1\t2\n2   3 1\n3 4 5 5 6 4\n6\n", "3 7\n"},
+      // Edges twice and in both orders.
+      {"1\n3 5 3\n1 2 4\n1 2\n2 1\n2 3\n3 2\n1 2\n", "2 6\n"},
+      {"3\n1 0 2\n3\n0 0 0\n\n2 1 3\n5 2\n2 1\n", "1 3\n-1 -1\n2 7\n"},
+      {"2\n2 1 -1\n0 0\n1 2\n2 1 63\n5 6\n1 2\n", "2 0\n2 3\n"},
+      // Values missing at the end read as 0.
+      {"1\n3 0 5\n7", "1 7\n"},
+  });
+  expectAnswers({"clique_subsets"},
+                {{"1\n2 1 41\n4294967296 1099511627776\n1 2\n", "2 1103806595072\n"}});
+  // The best XOR restarts at 0 with each larger size, so negative values show as 0.
+  expectAnswers({"clique_pivoting"}, {{"1\n2 0 3\n-5 -3\n", "1 0\n"}});
+}
+
+TEST(Clique, MissingInput) {
+  const std::string cutShort = "a test ends early or holds a token that is not an integer";
+  expectAnswers(withDefaults, {
+      {"", "-1 -1\n"},
+      {"3\n1 0 5\n7\n", "1 7\n-1 -1\n-1 -1\n"},
+  });
+  expectRefusals({"clique_pivoting"}, {
+      {"", "", "the input holds no test count"},
+      {"2\n1 0 5\n7\n", "1 7\n", cutShort},
+      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", cutShort},
+      {"1\n2 1 3\n1 1\n1 x\n", "", cutShort},
+  });
+  // An edge list cut short reads the pair 0 0.
+  expectRefusals(withDefaults,
+                 {{"2\n1 0 1\n1\n2 2 1\n1 1\n1 2\n", "1 1\n", "an edge end outside 1..n"}});
+}
+
+TEST(Clique, Refusals) {
+  expectRefusals(all, {
+      {"-1\n", "", "a negative test count"},
+      {"1\n-1 0 0\n", "", "a vertex count outside 0..40"},
+      {"2\n1 0 0\n5\n41 0 0\n", "1 5\n", "a vertex count outside 0..40"},
+      {"1\n2 -1 0\n1 2\n", "", "a negative edge count"},
+      {"1\n1 0 -2\n0\n", "", "a bit width outside -1..63"},
+      {"1\n1 0 64\n0\n", "", "a bit width outside -1..63"},
+      {"2\n1 0 1\n1\n2 1 1\n1 1\n0 2\n", "1 1\n", "an edge end outside 1..n"},
+      {"1\n2 1 1\n1 1\n2 3\n", "", "an edge end outside 1..n"},
+  });
+}
+
+// Around the sizes where the trie solutions switch from one subset pass to the split (24 and 25
+// for clique_reference, 23 and 24 for clique_pooled): two cliques of 8 vertices tie, one of them
+// across the halves, and complete graphs are found whole.
+TEST(Clique, SplitThresholds) {
+  std::mt19937_64 rng(1103);
+  std::vector<Graph> tests;
+  for (int n : {22, 23, 24, 25, 26, 31}) {
+    Graph g = randomGraph(rng, n, 0, 20);
+    addClique(g, {1, 2, 3, 4, 5, 6, 7, 8});
+    addClique(g, {n - 7, n - 6, n - 5, n - 4, n - 3, n - 2, n - 1, n});
+    tests.push_back(g);
+  }
+  // Complete graphs, with the widest k on the tries for most of them.
+  for (int n : {23, 24, 25, 30, 40}) {
+    Graph g = randomGraph(rng, n, 1, 30);
+    if (n < 40) g.k = 63;
+    tests.push_back(g);
+  }
+  std::string expected = bruteLines(tests);
+  for (const char* program : {"clique_reference", "clique_pooled", "clique_pivoting"}) {
+    Outcome r = run(program, text(tests));
+    EXPECT_EQ(r.out, expected) << program;
+    EXPECT_EQ(r.status, 0) << program;
+  }
+}
+
+// A non-clique second-half subset with 35 distinct XORs is combined pair by pair, one with 36
+// goes through its trie. The two agree within the contract, so values with bits above k = 0
+// show which way it went: the trie reads bit 0 only. The subset is the whole second half of
+// clique_pooled, two parts of a complete bipartite graph, and vertex 1 is joined to all of it.
+TEST(Clique, PooledBruteForceLimit) {
+  for (int part : {5, 6}) {
+    Graph g;
+    g.n = 35;
+    g.k = 0;
+    g.a.assign(35, 0);
+    g.a[0] = 1;
+    for (int j = 0; j < 12; j++) g.a[23 + j] = 2LL << j;
+    for (int u = 24; u <= 35; u++) g.edges.push_back({1, u});
+    for (int u = 24; u < 24 + part; u++)
+      for (int v = 24 + part; v <= 35; v++) g.edges.push_back({u, v});
+    Outcome r = run("clique_pooled", text({g}));
+    EXPECT_EQ(r.out, part == 5 ? "3 " + std::to_string(1 + (2 << 4) + (2 << 11)) + "\n" : "3 1\n")
+        << part;
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+// clique_subsets takes 2^n bits; under a limit of 1 GiB of address space n = 40 cannot have them.
+TEST(Clique, SubsetsTableOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit leaves the sanitizer no room for its shadow memory";
+#endif
+  Graph small = {1, 3, {5}, {}}, big = {40, 3, std::vector<long long>(40, 1), {}};
+  std::string dir = testing::TempDir(), in = dir + "clique_big.txt", out = dir + "clique_big.out",
+              err = dir + "clique_big.err";
+  std::ofstream(in) << text({small, big});
+  std::string command = "ulimit -v 1048576; exec " + binary("clique_subsets") + " <" + in +
+                        " >" + out + " 2>" + err;
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(slurp(out), "1 5\n");
+  EXPECT_EQ(slurp(err), "clique_subsets: no memory for the table of 2^n bits\n");
+}
+
+}  // namespace

@@ -86,6 +86,18 @@ pair<table, table> calc(int a0, int b0, const P& pre = lcp) {
   return {move(segCost), move(par)};
 }
 
+// The all-ones sequence of length n, read in place of lcp and a where a run of ones is planned.
+struct ones_row {
+  int i;
+  int operator[](int j) const { return n - max(i, j); }
+};
+struct ones_lcp {
+  ones_row operator[](int i) const { return {i}; }
+};
+struct ones_seq {
+  int operator[](int) const { return 1; }
+};
+
 struct trace_result {
   int answer;
   vector<int> plan;

@@ -5,18 +5,6 @@
 #include "keystroke/keystroke_core.h"
 #include "keystroke/keystroke_schedules.h"
 
-// The all-ones sequence of length n, read in place of lcp and a where a run of ones is planned.
-struct ones_row {
-  int i;
-  int operator[](int j) const { return n - max(i, j); }
-};
-struct ones_lcp {
-  ones_row operator[](int i) const { return {i}; }
-};
-struct ones_seq {
-  int operator[](int) const { return 1; }
-};
-
 // Every query of an all-ones sequence equals the sequence's prefix of its length.
 void solve_equal() {
   auto tables = calc(0, n);

@@ -137,20 +137,10 @@ TEST(Restore, Examples) {
 
 TEST(Restore, AllOnesTableInPlaceOfLcp) {
   load({2, 2, 2, 2, 2});
-  struct row {
-    int i;
-    int operator[](int j) const { return n - max(i, j); }
-  };
-  struct ones_table {
-    row operator[](int i) const { return {i}; }
-  };
-  struct ones {
-    int operator[](int) const { return 1; }
-  };
-  auto t = calc(0, n, ones_table());
+  auto t = calc(0, n, ones_lcp());
   auto res = trace(t.first, t.second, 4);
   vector<int> codes;
-  restore(res.plan, codes, 1, 0, ones_table(), ones());
+  restore(res.plan, codes, 1, 0, ones_lcp(), ones_seq());
   EXPECT_EQ(codes, (vector<int>{1, 1, 0, 0}));
   EXPECT_EQ(a, (vector<int>(5, 2)));
 }

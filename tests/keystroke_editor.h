@@ -1,15 +1,21 @@
 // Judges keystroke answers without trusting the solution: parses the answers of a run, replays
 // every list on the editor and compares the printed text with the queried substring. Also the
-// fewest actions for a short target, by breadth-first search over every editor state.
+// fewest actions for a short target, by breadth-first search over every editor state, and the
+// random inputs and whole-run check of the stress tests.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <queue>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/run.h"
 
 typedef std::vector<std::pair<int, int>> queries_t;  // 1-based l and r, both inclusive
 
@@ -127,4 +133,48 @@ inline int fewest_actions(const std::vector<int>& target) {
       if (dist.emplace(t, d + 1).second) todo.push(t);
   }
   return -1;
+}
+
+inline std::mt19937 rng(2104);
+
+inline int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+inline std::vector<int> random_seq(int n, int sigma) {
+  std::vector<int> a(n);
+  for (int& v : a) v = draw(1, sigma);
+  return a;
+}
+
+// Half the queries are short enough for the brute force, the rest of any length.
+inline queries_t random_queries(int n, int q) {
+  queries_t qs;
+  for (int i = 0; i < q; i++) {
+    int l = draw(1, n), r = i % 2 ? draw(l, std::min(n, l + 5)) : draw(l, n);
+    qs.push_back({l, r});
+  }
+  return qs;
+}
+
+// Runs program on a and qs: every answer replays to its query, and answers of at most exact_upto
+// characters are also optimal. counts receives each count.
+inline void check_run(const std::string& program, const std::vector<int>& a, const queries_t& qs,
+                      int exact_upto, std::vector<int>& counts) {
+  std::string input = keystroke_input(a, qs);
+  Outcome r = run(program, input);
+  ASSERT_EQ(r.status, 0) << program;
+  ASSERT_EQ(r.err, "") << program;
+  ASSERT_EQ(check_answers(r.out, a, qs, &counts), "") << program << "\n" << input;
+  for (size_t i = 0; i < qs.size(); i++) {
+    auto [l, rr] = qs[i];
+    if (rr - l + 1 <= exact_upto) {
+      ASSERT_EQ(counts[i], fewest_actions(std::vector<int>(a.begin() + l - 1, a.begin() + rr)))
+          << program << " query " << l << " " << rr << "\n" << input;
+    }
+  }
+}
+
+inline void check_run(const std::string& program, const std::vector<int>& a, const queries_t& qs,
+                      int exact_upto) {
+  std::vector<int> counts;
+  check_run(program, a, qs, exact_upto, counts);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
 #include "tests/keystroke_editor.h"
 #include "tests/run.h"
@@ -127,6 +126,11 @@ string with_bad_query(const vector<int>& a, const queries_t& good, const string&
   return s.substr(0, n_end + 1) + to_string(good.size() + 1) + s.substr(q_end) + tail;
 }
 
+bool one_line_from(const string& program, const string& err) {
+  return err.rfind(program + ": ", 0) == 0 && err.size() > program.size() + 3 &&
+         err.find('\n') == err.size() - 1;
+}
+
 // A bad item is refused in one line, after the answers to every earlier query.
 TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
   vector<string> header_faults = {
@@ -146,7 +150,7 @@ TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
       Outcome r = run(program, input);
       EXPECT_EQ(r.status, 1) << program << " " << input;
       EXPECT_EQ(r.out, "") << program << " " << input;
-      EXPECT_TRUE(regex_match(r.err, regex(program + ": [^\n]+\n"))) << program << " " << r.err;
+      EXPECT_TRUE(one_line_from(program, r.err)) << program << " " << r.err;
     }
     for (auto& a : sequences)
       for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}}})
@@ -156,7 +160,7 @@ TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
           Outcome r = run(program, input);
           EXPECT_EQ(r.status, 1) << program << " " << input;
           EXPECT_EQ(r.out, run(program, keystroke_input(a, good)).out) << program << " " << input;
-          EXPECT_TRUE(regex_match(r.err, regex(program + ": [^\n]+\n"))) << program << " " << r.err;
+          EXPECT_TRUE(one_line_from(program, r.err)) << program << " " << r.err;
         }
   }
 }
@@ -181,47 +185,6 @@ TEST(EditorChecker, CatchesEveryFault) {
       {"3\n", false},
   };
   for (auto& c : cases) EXPECT_EQ(check_answers(c.out, a, qs).empty(), c.good) << c.out;
-}
-
-mt19937 rng(2104);
-
-int draw(int lo, int hi) { return uniform_int_distribution<int>(lo, hi)(rng); }
-
-// Half the queries are short enough for the brute force, the rest of any length.
-queries_t random_queries(int n, int q) {
-  queries_t qs;
-  for (int i = 0; i < q; i++) {
-    int l = draw(1, n), r = i % 2 ? draw(l, min(n, l + 5)) : draw(l, n);
-    qs.push_back({l, r});
-  }
-  return qs;
-}
-
-// Every answer replays to its query; answers of at most exact_upto characters are also optimal.
-void check_run(const string& program, const vector<int>& a, const queries_t& qs, int exact_upto,
-               vector<int>& counts) {
-  Outcome r = run(program, keystroke_input(a, qs));
-  ASSERT_EQ(r.status, 0) << program;
-  ASSERT_EQ(r.err, "") << program;
-  ASSERT_EQ(check_answers(r.out, a, qs, &counts), "") << program << "\n" << keystroke_input(a, qs);
-  for (size_t i = 0; i < qs.size(); i++) {
-    auto [l, rr] = qs[i];
-    if (rr - l + 1 <= exact_upto) {
-      ASSERT_EQ(counts[i], fewest_actions(vector<int>(a.begin() + l - 1, a.begin() + rr)))
-          << program << " query " << l << " " << rr << "\n" << keystroke_input(a, qs);
-    }
-  }
-}
-
-void check_run(const string& program, const vector<int>& a, const queries_t& qs, int exact_upto) {
-  vector<int> counts;
-  check_run(program, a, qs, exact_upto, counts);
-}
-
-vector<int> random_seq(int n, int sigma) {
-  vector<int> a(n);
-  for (int& v : a) v = draw(1, sigma);
-  return a;
 }
 
 TEST(KeystrokeStress, PlainOnesMixed) {
@@ -271,8 +234,7 @@ TEST(KeystrokeChecks, FireWhenTheReplayIsBroken) {
     Outcome r = run("../keystroke_fault/keystroke_reference", c.input);
     EXPECT_EQ(r.status, 134) << c.text;
     EXPECT_EQ(r.out, "") << c.text;
-    EXPECT_TRUE(regex_search(r.err, regex("keystroke/keystroke_reference\\.cpp:[0-9]+: .*Assertion `" +
-                                          regex_replace(c.text, regex("[().]"), "\\$&") + "' failed")))
-        << r.err;
+    EXPECT_NE(r.err.find("keystroke/keystroke_reference.cpp:"), string::npos) << r.err;
+    EXPECT_NE(r.err.find("Assertion `" + c.text + "' failed"), string::npos) << r.err;
   }
 }

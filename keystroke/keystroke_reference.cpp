@@ -55,10 +55,12 @@ void solve_divider() {
         actions.pop_back();
       }
       actions.insert(actions.end(), {2, 0, -1});
-      if (T > 0 && d > 0)
+      if (T > 0 && d > 0) {
         trail(f, T, actions);
-      else if (T > 0)
-        restore(trace(ones.first, ones.second, T).plan, actions, pos + 1, 0, ones_lcp(), ones_seq());
+      } else if (T > 0) {
+        auto res = trace(ones.first, ones.second, T);
+        restore(res.plan, actions, pos + 1, 0, ones_lcp(), ones_seq());
+      }
     }
     print(actions, l0, r);
   }

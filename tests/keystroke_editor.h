@@ -90,7 +90,7 @@ inline std::string check_answers(const std::string& out, const std::vector<int>&
     if (naive) {
       std::vector<int> typed = target;
       typed.push_back(0);
-      if (codes != typed) return where + "a line without its trailing blank that is not the naive list";
+      if (codes != typed) return where + "no trailing blank, yet not the naive list";
     }
     if ((int)codes.size() != k) return where + "the count differs from the number of codes";
     std::string fault = replay_on_editor(codes, target);

@@ -92,7 +92,8 @@ TEST(KeystrokePrograms, ExactOutput) {
        keystroke_input({3, 1, 3}, {{1, 3}, {2, 3}}), "4\n3 1 3 0 \n3\n1 3 0 \n"},
       {"full precalc, repeated 2", "keystroke_reference",
        keystroke_input({1, 2, 1, 2, 1, 2}, {{1, 6}}), list_text({1, 2, 0, 0, 0})},
-      {"full precalc at 200", "keystroke_reference", keystroke_input(repeat(3, 200), {{2, 52}, {2, 52}}),
+      {"full precalc at 200", "keystroke_reference",
+       keystroke_input(repeat(3, 200), {{2, 52}, {2, 52}}),
        list_text({3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0}) +
            list_text({3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0})},
       {"blocks at 201", "keystroke_reference", keystroke_input(repeat(3, 201), {{2, 52}, {5, 5}}),
@@ -154,8 +155,8 @@ TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
     }
     for (auto& a : sequences)
       for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}}})
-        for (string tail : vector<string>{"0 2\n", "2 " + to_string(a.size() + 1) + "\n", "3 2\n", "", "2\n",
-                            "2.5 3\n", "x 2\n"}) {
+        for (string tail : vector<string>{"0 2\n", "2 " + to_string(a.size() + 1) + "\n", "3 2\n",
+                                          "", "2\n", "2.5 3\n", "x 2\n"}) {
           string input = with_bad_query(a, good, tail);
           Outcome r = run(program, input);
           EXPECT_EQ(r.status, 1) << program << " " << input;
@@ -193,6 +194,7 @@ TEST(KeystrokeStress, PlainOnesMixed) {
     auto qs = random_queries(n, 20);
     vector<int> counts;
     check_run("keystroke_plain", random_seq(n, 4), qs, 0, counts);
+    ASSERT_EQ(counts.size(), qs.size());
     for (size_t i = 0; i < qs.size(); i++) EXPECT_EQ(counts[i], qs[i].second - qs[i].first + 2);
     check_run("keystroke_ones", repeat(1, n), qs, 9);
     check_run("keystroke_mixed", ones_and_2(n, draw(0, n - 1)), qs, 0);
@@ -206,8 +208,11 @@ TEST(KeystrokeStress, ReferenceEveryStrategy) {
     n = draw(1, 130);
     check_run("keystroke_reference", ones_and_2(n, draw(0, n - 1)), random_queries(n, 20), 8);
     vector<int> a;
-    do a = random_seq(draw(2, 200), draw(2, 3));
-    while (*max_element(a.begin(), a.end()) == 2 && count(a.begin(), a.end(), 2) < 2);
+    int top;
+    do {
+      a = random_seq(draw(2, 200), draw(2, 3));
+      top = *max_element(a.begin(), a.end());
+    } while (top == 1 || (top == 2 && count(a.begin(), a.end(), 2) < 2));
     check_run("keystroke_reference", a, random_queries(a.size(), 20), 6);
     a = random_seq(draw(201, 280), draw(1, 3));
     a[draw(0, a.size() - 1)] = 3;

@@ -2,8 +2,8 @@
 
 #include <random>
 
+#include "tests/cases.h"
 #include "tests/keystroke_editor.h"
-#include "tests/run.h"
 
 using namespace std;
 
@@ -42,82 +42,80 @@ vector<int> distinct_201() {
   return a;
 }
 
-struct Case {
-  string name, program, input, out;
-};
+TEST(KeystrokePlain, NaiveLists) {
+  expect_answers("keystroke_plain", {
+      {keystroke_input({5, 5, 6}, {{1, 3}}), "4\n5 5 6 0\n"},
+      {keystroke_input({7}, {{1, 1}}, -9, 123456789), "2\n7 0\n"},
+      {keystroke_input({7}, {}), ""},
+  });
+}
 
-TEST(KeystrokePrograms, ExactOutput) {
-  vector<int> threes = repeat(3, 250), mix = ones_and_2(60, 55), edge = ones_and_2(51, 48);
-  vector<int> distinct = distinct_201();
-  vector<int> joined = {distinct[49], 0};
-  joined.insert(joined.end(), distinct.begin() + 51, distinct.begin() + 150);
-  joined.push_back(0);
-  vector<Case> cases = {
-      {"plain", "keystroke_plain", keystroke_input({5, 5, 6}, {{1, 3}}), "4\n5 5 6 0\n"},
-      {"plain, x and y unused", "keystroke_plain", keystroke_input({7}, {{1, 1}}, -9, 123456789),
-       "2\n7 0\n"},
-      {"plain, no query", "keystroke_plain", keystroke_input({7}, {}), ""},
-      {"ones", "keystroke_ones", keystroke_input(repeat(1, 10), {{3, 9}, {1, 1}, {1, 10}}),
+TEST(KeystrokeOnes, OnesSchedules) {
+  expect_answers("keystroke_ones", {
+      {keystroke_input(repeat(1, 10), {{3, 9}, {1, 1}, {1, 10}}),
        "6\n1 0 1 0 0 0 \n2\n1 0 \n7\n1 1 0 0 0 0 0 \n"},
-      {"mixed, tie to the larger b", "keystroke_mixed", keystroke_input({1, 1, 2}, {{1, 3}}),
-       list_text({1, 1, 2, 0, -1})},
-      {"mixed, starts at the 2", "keystroke_mixed", keystroke_input({2, 1, 1, 1, 1, 1}, {{1, 6}}),
-       list_text({2, 0, -1, 1, 0, 1, 0, 0})},
-      {"mixed, longer than naive", "keystroke_mixed",
-       keystroke_input({1, 1, 1, 2, 1, 1}, {{1, 6}}), list_text({1, 1, 1, 2, 0, -1, -1, 0})},
-      {"mixed, no candidate", "keystroke_mixed",
-       keystroke_input(repeat(1, 9) + vector<int>{2, 1}, {{1, 11}}),
+  });
+}
+
+TEST(KeystrokeMixed, ClosedForms) {
+  expect_answers("keystroke_mixed", {
+      // The leading rule ties b = 1 and b = 2 and takes 2.
+      {keystroke_input({1, 1, 2}, {{1, 3}}), list_text({1, 1, 2, 0, -1})},
+      {keystroke_input({2, 1, 1, 1, 1, 1}, {{1, 6}}), list_text({2, 0, -1, 1, 0, 1, 0, 0})},
+      // One code longer than the naive list, and written as built.
+      {keystroke_input({1, 1, 1, 2, 1, 1}, {{1, 6}}), list_text({1, 1, 1, 2, 0, -1, -1, 0})},
+      // No candidate: b >= 2 T + 1.
+      {keystroke_input(repeat(1, 9) + vector<int>{2, 1}, {{1, 11}}),
        list_text({1, 1, 1, 0, 0, 2, 0, -1, -1, -1, 0})},
-      {"mixed, grows", "keystroke_mixed", keystroke_input(ones_and_2(13, 5), {{1, 13}}),
-       list_text({1, 1, 1, 1, 1, 2, 0, -1, 1, 1, 0})},
-      {"mixed, without the 2", "keystroke_mixed", keystroke_input(ones_and_2(13, 5), {{7, 13}}),
-       list_text({1, 0, 1, 0, 0, 0})},
-      {"equal, beyond 200 values", "keystroke_reference",
-       keystroke_input(repeat(1, 250), {{1, 10}, {2, 60}, {7, 7}}),
+      {keystroke_input(ones_and_2(13, 5), {{1, 13}, {7, 13}}),
+       list_text({1, 1, 1, 1, 1, 2, 0, -1, 1, 1, 0}) + list_text({1, 0, 1, 0, 0, 0})},
+  });
+}
+
+TEST(KeystrokeReference, EqualAndDivider) {
+  expect_answers("keystroke_reference", {
+      // All ones take solve_equal also beyond 200 values.
+      {keystroke_input(repeat(1, 250), {{1, 10}, {2, 60}, {7, 7}}),
        list_text({1, 1, 1, 1, 1, 0, 0}) +
            list_text({1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0}) + "2\n1 0 \n"},
-      {"divider", "keystroke_reference", keystroke_input(mix, {{1, 10}, {3, 60}}),
+      {keystroke_input(ones_and_2(60, 55), {{1, 10}, {3, 60}}),
        list_text({1, 1, 1, 1, 1, 0, 0}) +
            list_text(repeat(1, 8) + vector<int>{0, 1, 0, 0, 0, 0, 2, 0} + repeat(-1, 6) +
                      vector<int>{0})},
-      {"divider, 51 closed and 50 exact", "keystroke_reference",
-       keystroke_input(edge, {{1, 51}, {2, 51}}),
+      // 51 characters take the closed form, 50 the exact plan.
+      {keystroke_input(ones_and_2(51, 48), {{1, 51}, {2, 51}}),
        list_text(repeat(1, 8) + repeat(0, 5) + vector<int>{2, 0} + repeat(-1, 7) +
                  vector<int>{0}) +
            list_text(repeat(1, 7) + vector<int>{0, 1, 0, 0, 0, 0, 2, 1, 1, 0})},
-      {"divider, starts at the 2", "keystroke_reference",
-       keystroke_input(ones_and_2(60, 5), {{6, 60}}),
+      // Starting at the 2: the middle block, then the ones plan from an empty buffer.
+      {keystroke_input(ones_and_2(60, 5), {{6, 60}}),
        list_text(vector<int>{2, 0, -1} + repeat(1, 9) + repeat(0, 6))},
-      {"full precalc, stream with no fallback", "keystroke_reference",
-       keystroke_input({3, 1, 3}, {{1, 3}, {2, 3}}), "4\n3 1 3 0 \n3\n1 3 0 \n"},
-      {"full precalc, repeated 2", "keystroke_reference",
-       keystroke_input({1, 2, 1, 2, 1, 2}, {{1, 6}}), list_text({1, 2, 0, 0, 0})},
-      {"full precalc at 200", "keystroke_reference",
-       keystroke_input(repeat(3, 200), {{2, 52}, {2, 52}}),
-       list_text({3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0}) +
-           list_text({3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0})},
-      {"blocks at 201", "keystroke_reference", keystroke_input(repeat(3, 201), {{2, 52}, {5, 5}}),
-       list_text(repeat(3, 7) + repeat(0, 7) + repeat(-1, 5) + vector<int>{0}) + "2\n3 0 \n"},
-      {"blocks", "keystroke_reference",
-       keystroke_input(threes, {{2, 51}, {2, 52}, {1, 250}, {51, 250}}),
-       list_text({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0}) +
-           list_text(repeat(3, 7) + repeat(0, 7) + repeat(-1, 5) + vector<int>{0}) +
+  });
+}
+
+TEST(KeystrokeReference, FullPrecalcAndBlocks) {
+  vector<int> threes = repeat(3, 250), distinct = distinct_201();
+  vector<int> joined = {distinct[49], 0};
+  joined.insert(joined.end(), distinct.begin() + 51, distinct.begin() + 150);
+  joined.push_back(0);
+  vector<int> exact = {3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0};
+  vector<int> split = repeat(3, 7) + repeat(0, 7) + repeat(-1, 5) + vector<int>{0};
+  expect_answers("keystroke_reference", {
+      // An action stream: no fallback to the naive list at len + 1 codes.
+      {keystroke_input({3, 1, 3}, {{1, 3}, {2, 3}}), "4\n3 1 3 0 \n3\n1 3 0 \n"},
+      {keystroke_input({1, 2, 1, 2, 1, 2}, {{1, 6}}), list_text({1, 2, 0, 0, 0})},
+      {keystroke_input(repeat(3, 200), {{2, 52}, {2, 52}}), list_text(exact) + list_text(exact)},
+      {keystroke_input(repeat(3, 201), {{2, 52}, {5, 5}}), list_text(split) + "2\n3 0 \n"},
+      {keystroke_input(threes, {{2, 51}, {2, 52}, {1, 250}, {51, 250}}),
+       list_text({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0}) + list_text(split) +
            list_text(repeat(3, 16) + vector<int>{0, 3, 3} + repeat(0, 13)) +
            list_text(repeat(3, 13) + vector<int>{0} + repeat(3, 4) + repeat(0, 11))},
-      {"blocks, one query is direct", "keystroke_reference", keystroke_input(threes, {{2, 52}}),
-       list_text({3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 0, 0, 0, 0, 0})},
-      {"blocks, joined list of len + 1", "keystroke_reference",
-       keystroke_input(distinct, {{50, 150}, {50, 150}}), list_text(joined) + list_text(joined)},
-      {"blocks, joined list too long", "keystroke_reference",
-       keystroke_input(distinct, {{49, 150}, {49, 150}}),
+      // A single query is always direct.
+      {keystroke_input(threes, {{2, 52}}), list_text(exact)},
+      {keystroke_input(distinct, {{50, 150}, {50, 150}}), list_text(joined) + list_text(joined)},
+      {keystroke_input(distinct, {{49, 150}, {49, 150}}),
        naive_text(distinct, 49, 150) + naive_text(distinct, 49, 150)},
-  };
-  for (auto& c : cases) {
-    Outcome r = run(c.program, c.input);
-    EXPECT_EQ(r.out, c.out) << c.name;
-    EXPECT_EQ(r.err, "") << c.name;
-    EXPECT_EQ(r.status, 0) << c.name;
-  }
+  });
 }
 
 // The input of a and good with one more query announced, whose text is tail.
@@ -127,12 +125,7 @@ string with_bad_query(const vector<int>& a, const queries_t& good, const string&
   return s.substr(0, n_end + 1) + to_string(good.size() + 1) + s.substr(q_end) + tail;
 }
 
-bool one_line_from(const string& program, const string& err) {
-  return err.rfind(program + ": ", 0) == 0 && err.size() > program.size() + 3 &&
-         err.find('\n') == err.size() - 1;
-}
-
-// A bad item is refused in one line, after the answers to every earlier query.
+// A bad item is refused after the answers to every earlier query.
 TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
   vector<string> header_faults = {
       "0 1 0 0\n",
@@ -147,22 +140,15 @@ TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
   vector<vector<int>> sequences = {{1, 1, 1}, {1, 2, 1}, {3, 1, 3}, repeat(3, 201)};
   for (string program :
        {"keystroke_plain", "keystroke_ones", "keystroke_mixed", "keystroke_reference"}) {
-    for (auto& input : header_faults) {
-      Outcome r = run(program, input);
-      EXPECT_EQ(r.status, 1) << program << " " << input;
-      EXPECT_EQ(r.out, "") << program << " " << input;
-      EXPECT_TRUE(one_line_from(program, r.err)) << program << " " << r.err;
-    }
+    vector<Case> cases;
+    for (auto& input : header_faults) cases.push_back({input, ""});
     for (auto& a : sequences)
       for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}}})
         for (string tail : vector<string>{"0 2\n", "2 " + to_string(a.size() + 1) + "\n", "3 2\n",
-                                          "", "2\n", "2.5 3\n", "x 2\n"}) {
-          string input = with_bad_query(a, good, tail);
-          Outcome r = run(program, input);
-          EXPECT_EQ(r.status, 1) << program << " " << input;
-          EXPECT_EQ(r.out, run(program, keystroke_input(a, good)).out) << program << " " << input;
-          EXPECT_TRUE(one_line_from(program, r.err)) << program << " " << r.err;
-        }
+                                          "", "2\n", "2.5 3\n", "x 2\n"})
+          cases.push_back(
+              {with_bad_query(a, good, tail), run(program, keystroke_input(a, good)).out});
+    expect_refusals(program, cases);
   }
 }
 

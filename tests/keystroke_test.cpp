@@ -87,6 +87,11 @@ TEST(KeystrokeReference, EqualAndDivider) {
        list_text(repeat(1, 8) + repeat(0, 5) + vector<int>{2, 0} + repeat(-1, 7) +
                  vector<int>{0}) +
            list_text(repeat(1, 7) + vector<int>{0, 1, 0, 0, 0, 0, 2, 1, 1, 0})},
+      // Carry 6 shrinks to 5 over four prints; carry 1 grows to 5, the first of the tied sizes.
+      {keystroke_input(ones_and_2(53, 30), {{1, 53}}),
+       list_text(repeat(1, 6) + repeat(0, 4) + vector<int>{2, 0, -1, 0, 0, -1, 0, 0})},
+      {keystroke_input(ones_and_2(52, 1), {{1, 52}}),
+       list_text(vector<int>{1, 2, 0, -1, 1, 1, 1, 1} + repeat(0, 10))},
       // Starting at the 2: the middle block, then the ones plan from an empty buffer.
       {keystroke_input(ones_and_2(60, 5), {{6, 60}}),
        list_text(vector<int>{2, 0, -1} + repeat(1, 9) + repeat(0, 6))},

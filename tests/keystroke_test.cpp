@@ -2,35 +2,14 @@
 
 #include <random>
 
-#include "tests/cases.h"
-#include "tests/keystroke_editor.h"
+#include "tests/keystroke_cases.h"
 
 using namespace std;
-
-string list_text(const vector<int>& codes) {
-  string s = to_string(codes.size()) + "\n";
-  for (int c : codes) s += to_string(c) + " ";
-  return s + "\n";
-}
-
-string naive_text(const vector<int>& a, int l, int r) {
-  vector<int> codes(a.begin() + l - 1, a.begin() + r);
-  codes.push_back(0);
-  string s = list_text(codes);
-  return s.substr(0, s.size() - 2) + "\n";
-}
 
 vector<int> ones_and_2(int len, int pos) {
   vector<int> a(len, 1);
   a[pos] = 2;
   return a;
-}
-
-vector<int> repeat(int v, int k) { return vector<int>(k, v); }
-
-vector<int> operator+(vector<int> x, const vector<int>& y) {
-  x.insert(x.end(), y.begin(), y.end());
-  return x;
 }
 
 // Values 3, 4, ... all distinct but a[49] = a[50]: a head of one character whose last segment
@@ -123,38 +102,11 @@ TEST(KeystrokeReference, FullPrecalcAndBlocks) {
   });
 }
 
-// The input of a and good with one more query announced, whose text is tail.
-string with_bad_query(const vector<int>& a, const queries_t& good, const string& tail) {
-  string s = keystroke_input(a, good);
-  size_t n_end = s.find(' '), q_end = s.find(' ', n_end + 1);
-  return s.substr(0, n_end + 1) + to_string(good.size() + 1) + s.substr(q_end) + tail;
-}
-
 // A bad item is refused after the answers to every earlier query.
 TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
-  vector<string> header_faults = {
-      "0 1 0 0\n",
-      "3 1 0",
-      "3 -1 0 0\n1 1 1\n",
-      "3 1 0 0\n1 0 1\n1 3\n",
-      "3 1 0 0\n1 -1 1\n1 3\n",
-      "3 1 0 0\n1 1\n",
-      "3 1 0 0\n1 x 1\n1 3\n",
-      "3 1 0 0\n1 99999999999 1\n1 3\n",
-  };
-  vector<vector<int>> sequences = {{1, 1, 1}, {1, 2, 1}, {3, 1, 3}, repeat(3, 201)};
   for (string program :
-       {"keystroke_plain", "keystroke_ones", "keystroke_mixed", "keystroke_reference"}) {
-    vector<Case> cases;
-    for (auto& input : header_faults) cases.push_back({input, ""});
-    for (auto& a : sequences)
-      for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}}})
-        for (string tail : vector<string>{"0 2\n", "2 " + to_string(a.size() + 1) + "\n", "3 2\n",
-                                          "", "2\n", "2.5 3\n", "x 2\n"})
-          cases.push_back(
-              {with_bad_query(a, good, tail), run(program, keystroke_input(a, good)).out});
-    expect_refusals(program, cases);
-  }
+       {"keystroke_plain", "keystroke_ones", "keystroke_mixed", "keystroke_reference"})
+    expect_refusals(program, keystroke_refusals(program));
 }
 
 TEST(EditorChecker, CatchesEveryFault) {

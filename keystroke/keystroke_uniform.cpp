@@ -30,7 +30,8 @@ int main() {
     read_query(l0, r);
     int len = r - l0, b = best[len];
     vector<int> plan = {len, b};
-    for (int idx = b, end = len; idx != 0; end = idx, idx = plan.back()) plan.push_back(par[idx][end]);
+    for (int idx = b, end = len; idx != 0; end = idx, idx = plan.back())
+      plan.push_back(par[idx][end]);
     reverse(plan.begin(), plan.end());
     cout << segCost[b][len] << "\n";
     // Every segment is a prefix of the next or the other way round: cut back to length, type on.

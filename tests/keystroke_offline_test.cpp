@@ -1,41 +1,8 @@
-#include "keystroke/keystroke_core.h"
-
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
-
 #include "tests/cases.h"
+#include "tests/keystroke_direct.h"
 #include "tests/keystroke_editor.h"
-
-// What the segment dynamic program writes for each query on its own: calc and trace on the
-// query's stretch, replayed as an action stream.
-string direct(const vector<int>& seq, const queries_t& qs) {
-  a = seq;
-  n = seq.size();
-  build_lcp();
-  ostringstream s;
-  auto old = cout.rdbuf(s.rdbuf());
-  for (auto [l, r] : qs) {
-    auto t = calc(l - 1, r);
-    stream(trace(t.first, t.second, r - l + 1), l - 1);
-  }
-  cout.rdbuf(old);
-  return s.str();
-}
-
-// The answers of a run, each its count line and code line.
-vector<string> answers_of(const string& out) {
-  vector<string> answers;
-  for (size_t p = 0; p < out.size();) {
-    size_t e = out.find('\n', out.find('\n', p) + 1) + 1;
-    answers.push_back(out.substr(p, e - p));
-    p = e;
-  }
-  return answers;
-}
-
-string count_of(const string& answer) { return answer.substr(0, answer.find('\n')); }
 
 vector<int> repeat(int v, int k) { return vector<int>(k, v); }
 
@@ -110,21 +77,24 @@ TEST(KeystrokeOffline, RunBoundBreaksATieOtherwise) {
   check_run("keystroke_offline", seq, {{1, 10}, {1, 11}}, 0);
 }
 
-// The tables hold row and column n up to n = 2047; a sequence of one value needs none.
+// The tables hold row and column n up to n = 2047.
 TEST(KeystrokeOffline, TableLimit) {
   auto seq = random_seq(2047, 2);
-  queries_t qs = {{1, 2047}, {2047, 2047}, {2000, 2047}, {1, 3}};
-  vector<int> counts, want;
-  check_run("keystroke_offline", seq, qs, 3, counts);
-  ASSERT_EQ(check_answers(direct(seq, qs), seq, qs, &want), "");
-  EXPECT_EQ(counts, want);
-  vector<int> threes = repeat(3, 3000);
-  counts.clear();
-  check_run("keystroke_offline", threes, {{1, 3000}, {5, 5}}, 1, counts);
-  EXPECT_EQ(counts[0], 110);
+  expect_offline_like_direct(seq, {{1, 2047}, {2047, 2047}, {2000, 2047}, {1, 3}}, 3);
   seq.push_back(1);
   expect_refusals("keystroke_offline", {{keystroke_input(seq, {{1, 2}}), ""},
                                         {keystroke_input(seq, {}), ""}});
+}
+
+// Beyond the tables the all-equal mode needs none; its counts are those of the closed form for
+// ones, whatever the value.
+TEST(KeystrokeOffline, AllEqualBeyondTheTables) {
+  int n = 100000;
+  auto qs = random_queries(n, 200);
+  vector<int> counts, ones;
+  check_run("keystroke_offline", vector<int>(n, 2), qs, 8, counts);
+  check_run("keystroke_ones", vector<int>(n, 1), qs, 0, ones);
+  EXPECT_EQ(counts, ones);
 }
 
 // The good queries, then one more whose text is tail.
@@ -151,40 +121,19 @@ TEST(KeystrokeOffline, RefuseInputOutsideTheContract) {
   }
 }
 
-// Every list replays to its query, short ones are optimal, and the counts and lists are those of
-// the dynamic program on the query alone.
+// The counts and lists of the dynamic program on the query alone.
 TEST(KeystrokeUniformStress, EqualSequencesMatchTheDirectProgram) {
   for (int round = 0; round < 30; round++) {
     int n = draw(1, 120);
-    auto seq = repeat(draw(1, 9), n);
-    auto qs = random_queries(n, 20);
-    check_run("keystroke_uniform", seq, qs, 8);
-    EXPECT_EQ(run("keystroke_uniform", keystroke_input(seq, qs)).out, direct(seq, qs));
+    expect_like_direct("keystroke_uniform", repeat(draw(1, 9), n), random_queries(n, 20), 8,
+                       [](size_t) { return true; });
   }
 }
 
-// Counts are the direct program's everywhere. Its lists, too, in offline mode for a query that
-// bounds its run (the largest r of its left end); a shorter one may break a tie otherwise.
 TEST(KeystrokeOfflineStress, CountsMatchTheDirectProgram) {
   for (int round = 0; round < 60; round++) {
     int n = draw(1, 60);
     auto seq = round % 4 ? random_seq(n, draw(2, 3)) : repeat(draw(1, 5), n);
-    auto qs = random_queries(n, 12);
-    for (int i = 0; i < 8; i++) qs.push_back({qs[i].first, draw(qs[i].first, n)});
-    qs.push_back(qs[draw(0, qs.size() - 1)]);
-    check_run("keystroke_offline", seq, qs, 6);
-    auto got = answers_of(run("keystroke_offline", keystroke_input(seq, qs)).out);
-    auto want = answers_of(direct(seq, qs));
-    ASSERT_EQ(got.size(), qs.size());
-    ASSERT_EQ(want.size(), qs.size());
-    map<int, int> bound;
-    for (auto [l, r] : qs) bound[l] = max(bound[l], r);
-    bool equal = count(seq.begin(), seq.end(), seq[0]) == n;
-    for (size_t i = 0; i < qs.size(); i++) {
-      EXPECT_EQ(count_of(got[i]), count_of(want[i])) << keystroke_input(seq, qs) << i;
-      if (!equal && qs[i].second == bound[qs[i].first]) {
-        EXPECT_EQ(got[i], want[i]) << keystroke_input(seq, qs) << i;
-      }
-    }
+    expect_offline_like_direct(seq, run_queries(n, 12), 6);
   }
 }

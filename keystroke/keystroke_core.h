@@ -45,12 +45,17 @@ void read_input(const char* name) {
   }
 }
 
-// One query as l0 (0-based first position) and r (exclusive end).
-void read_query(int& l0, int& r) {
+// One query as l0 (0-based first position) and r (exclusive end); the fault, or nullptr.
+const char* scan_query(int& l0, int& r) {
   int l;
-  if (!(cin >> l >> r)) refuse(cut_short);
-  if (l < 1 || r > n || l > r) refuse("a query breaks 1 <= l <= r <= n");
+  if (!(cin >> l >> r)) return cut_short;
+  if (l < 1 || r > n || l > r) return "a query breaks 1 <= l <= r <= n";
   l0 = l - 1;
+  return nullptr;
+}
+
+void read_query(int& l0, int& r) {
+  if (const char* fault = scan_query(l0, r)) refuse(fault);
 }
 
 void build_lcp() {

@@ -27,14 +27,16 @@ void refuse(const char* what) {
 
 const char* cut_short = "the input ends early or holds a token that is not a 32-bit integer";
 
-// Stream set-up, then the header and the sequence; x and y are read and not used.
-void read_input(const char* name) {
+// Stream set-up, then the header and the sequence; x and y are read and not used. A program
+// whose arithmetic holds only shorter sequences passes its own bound on n.
+void read_input(const char* name, int most_n = 2147483647) {
   prog = name;
   ios::sync_with_stdio(false);
   cin.tie(nullptr);
   int x, y;
   if (!(cin >> n >> q >> x >> y)) refuse(cut_short);
   if (n < 1) refuse("n is below 1");
+  if (n > most_n) refuse("n is above the longest sequence this program's 32-bit arithmetic holds");
   if (q < 0) refuse("q is below 0");
   // Grown value by value, so that a short input with a huge n is refused instead of allocated.
   for (int i = 0; i < n; i++) {
@@ -168,7 +170,7 @@ void write_list(const vector<int>& actions) {
 }
 
 void naive(int l0, int r) {
-  cout << r - l0 + 1 << "\n";
+  cout << (long long)(r - l0) + 1 << "\n";
   for (int i = l0; i < r; i++) cout << a[i] << ' ';
   cout << "0\n";
 }

@@ -4,7 +4,7 @@
 // Ones with a single 2: the ones before the 2 are printed but for the buffer's last b, the 2 is
 // typed, printed and deleted, and the ones after it are printed from the carried b.
 int main() {
-  read_input("keystroke_mixed");
+  read_input("keystroke_mixed", longest_run);
   int pos = max_element(a.begin(), a.end()) - a.begin();
   for (int i = 0; i < q; i++) {
     int l0, r;

@@ -3,7 +3,7 @@
 
 // On a sequence of ones every query is the ones schedule of its length; the values are never read.
 int main() {
-  read_input("keystroke_ones");
+  read_input("keystroke_ones", longest_run);
   for (int i = 0; i < q; i++) {
     int l0, r;
     read_query(l0, r);

@@ -6,6 +6,9 @@
 
 using namespace std;
 
+// Sums such as x + y - 1 and products such as g * i stay within 32 bits for runs up to 2^30.
+const int longest_run = 1 << 30;
+
 int ceil_div(int x, int y) { return (x + y - 1) / y; }
 
 // k ones typed, one early print of len mod k ones, then len / k prints of all k.

@@ -109,6 +109,14 @@ TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
     expect_refusals(program, keystroke_refusals(program));
 }
 
+// The closed forms' 32-bit sums hold runs of up to 2^30; a longer n is refused before its values.
+TEST(KeystrokePrograms, ClosedFormsRefuseLongerSequences) {
+  for (string program : {"keystroke_ones", "keystroke_mixed"})
+    expect_refusals(program, {{"1073741825 1 0 0\n1 1 1\n", ""}});
+  Outcome r = run("keystroke_plain", "1073741825 0 0 0\n1 1 1\n");
+  EXPECT_EQ(r.err.rfind("keystroke_plain: the input ends early", 0), 0u) << r.err;
+}
+
 TEST(EditorChecker, CatchesEveryFault) {
   vector<int> a = {7, 7, 8};
   queries_t qs = {{1, 2}};

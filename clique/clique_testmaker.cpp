@@ -39,14 +39,25 @@ int main(int argc, char* argv[]) {
   long long total = atoi(argv[1]), minN = atoi(argv[2]), maxN = atoi(argv[3]), minK = atoi(argv[4]),
             maxK = atoi(argv[5]), p = atoi(argv[6]), q = atoi(argv[7]);
   long long sum = 0;
-  if (minN < 1 && sum + minN <= total)
+  // With minN below 1 the budget is never used up, so the run can only end in a failed draw:
+  // it goes on while one can still come and is refused once none can. No file is ever written,
+  // so no test is kept.
+  auto endless = [&] {
+    long long hi = min(maxN, total - sum);
+    if (hi < minN || maxK < minK) return;
+    long long reach = minN < 0 ? maxN : hi;
+    bool badK = minK < 0 || maxK > 62;
+    if ((badK && reach >= 1) || (q <= 0 && reach >= 2)) return;
     quitf(_fail, "clique_testmaker: minN = %lld below 1 never uses up the Clique-XOR vertex budget",
           minN);
+  };
   while (sum + minN <= total) {
+    if (minN < 1) endless();
     long long n = rnd.next(minN, min(maxN, total - sum));
     long long k = rnd.next(minK, maxK);
     gen(n, k, p, q);
     sum += n;
+    if (minN < 1) aha.clear(), ck.clear(), aa.clear(), edges.clear();
   }
   cout << aha.size() << "\n";
   for (size_t i = 0; i < aha.size(); i++) {

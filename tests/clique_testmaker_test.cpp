@@ -108,6 +108,10 @@ TEST(CliqueTestmaker, Failures) {
       {{"5", "0", "3", "1", "0", "1", "1"}, positive},
       {{"5", "0", "3", "63", "63", "1", "1"}, positive},
       {{"5", "0", "3", "0", "0", "1", "0"}, positive},
+      // a test of 2 vertices fails at its pair draw; after a test of 1 none can come any more
+      {{"2", "0", "2", "0", "0", "6", "0"}, positive},
+      {{"2", "0", "2", "0", "0", "1", "0"},
+       "FAIL clique_testmaker: minN = 0 below 1 never uses up the Clique-XOR vertex budget\n"},
       {{"5", "-3", "3", "0", "64", "1", "1"},
        "FAIL clique_testmaker: the bit width k = 64 of a Clique-XOR test lies outside 0..63\n"},
       {{"10", "3", "5", "64", "64", "1", "2"},

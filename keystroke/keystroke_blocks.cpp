@@ -4,10 +4,6 @@
 
 #include "keystroke/keystroke_core.h"
 
-trace_result trace(const table& segCost, const table& par, int from, int to) {
-  return trace(segCost, par, to - from);
-}
-
 // Block mode for every input: a query of at most one block is solved alone, a longer one is split
 // at the next block start, even when it is the only query.
 int main() {
@@ -19,8 +15,7 @@ int main() {
     read_query(l0, r);
     vector<int> actions;
     if (r - l0 <= block) {
-      auto tables = calc(l0, r);
-      auto res = trace(tables.first, tables.second, l0, r);
+      auto res = trace_alone(l0, r);
       restore(res.plan, actions, l0, 0);
       size_t answer = res.answer;
       assert(actions.size() == answer);

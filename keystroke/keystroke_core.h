@@ -126,6 +126,12 @@ trace_result trace(const table& segCost, const table& par, int len) {
   return {value, plan};
 }
 
+// The plan of one query over tables of its own stretch, released once it is traced.
+trace_result trace_alone(int l0, int r) {
+  auto tables = calc(l0, r);
+  return trace(tables.first, tables.second, r - l0);
+}
+
 // Walks a plan on a private copy of the buffer and hands every action code to emit. The first
 // skip typed characters are already in the editor's buffer and are not emitted.
 template <class P, class S, class E>

@@ -22,8 +22,7 @@ int main() {
     if (r - l0 <= window) {
       stream(trace(l0, r), l0);
     } else {
-      auto tables = calc(l0, r);
-      stream(trace(tables.first, tables.second, r - l0), l0);
+      stream(trace_alone(l0, r), l0);
     }
   }
   return 0;

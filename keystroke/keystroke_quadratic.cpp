@@ -7,8 +7,7 @@ int main() {
   for (int i = 0; i < q; i++) {
     int l0, r;
     read_query(l0, r);
-    auto tables = calc(l0, r);
-    stream(trace(tables.first, tables.second, r - l0), l0);
+    stream(trace_alone(l0, r), l0);
   }
   return 0;
 }

@@ -43,8 +43,7 @@ void solve_divider() {
     if (l0 > pos || r <= pos) {
       restore(trace(ones.first, ones.second, len).plan, actions, 0, 0, ones_lcp(), ones_seq());
     } else if (len <= 50) {
-      auto tables = calc(l0, r);
-      restore(trace(tables.first, tables.second, len).plan, actions, l0, 0);
+      restore(trace_alone(l0, r).plan, actions, l0, 0);
     } else {
       int f = 0;
       if (d > 0) {
@@ -94,8 +93,7 @@ int main() {
       int len = r - l0;
       vector<int> actions;
       if (len <= block || q == 1) {
-        auto tables = calc(l0, r);
-        auto res = trace(tables.first, tables.second, len);
+        auto res = trace_alone(l0, r);
         restore(res.plan, actions, l0, 0);
         size_t answer = res.answer;
         assert(actions.size() == answer);

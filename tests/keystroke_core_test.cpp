@@ -23,7 +23,7 @@ string captured(F f) {
   return s.str();
 }
 
-TEST(Lcp, CommonPrefixesOfSuffixes) {
+TEST(KeystrokeLcp, CommonPrefixesOfSuffixes) {
   load({1, 2, 1, 2, 3});
   EXPECT_EQ(lcp[0][2], 2);
   EXPECT_EQ(lcp[2][0], 2);
@@ -34,14 +34,14 @@ TEST(Lcp, CommonPrefixesOfSuffixes) {
   EXPECT_EQ(lcp[0][5], 0);
 }
 
-TEST(Calc, EmptyStretch) {
+TEST(KeystrokeCalc, EmptyStretch) {
   load({5});
   auto t = calc(0, 0);
   EXPECT_EQ(t.first, table{{1}});
   EXPECT_EQ(t.second, table{{0}});
 }
 
-TEST(Calc, Stretches) {
+TEST(KeystrokeCalc, Stretches) {
   struct Case {
     vector<int> seq;
     int answer;
@@ -67,7 +67,7 @@ TEST(Calc, Stretches) {
   }
 }
 
-TEST(Calc, TiesKeepTheFirstCandidate) {
+TEST(KeystrokeCalc, TiesKeepTheFirstCandidate) {
   load({5, 5, 6});
   auto t = calc(0, 3);
   EXPECT_EQ(t.first[1][3], 4);
@@ -77,7 +77,7 @@ TEST(Calc, TiesKeepTheFirstCandidate) {
   for (int i = 5; i <= 8; i++) EXPECT_EQ(t.first[i][10], 7) << i;
 }
 
-TEST(Calc, StretchInsideTheSequence) {
+TEST(KeystrokeCalc, StretchInsideTheSequence) {
   load({9, 3, 1, 3, 1, 3, 9});
   auto t = calc(1, 6);
   auto res = trace(t.first, t.second, 5);
@@ -85,7 +85,7 @@ TEST(Calc, StretchInsideTheSequence) {
   EXPECT_EQ(res.plan, (vector<int>{0, 2, 5}));
 }
 
-TEST(Trace, OneCharacterPrefix) {
+TEST(KeystrokeTrace, OneCharacterPrefix) {
   load({4, 4, 4});
   auto t = calc(0, 3);
   auto res = trace(t.first, t.second, 1);
@@ -95,7 +95,7 @@ TEST(Trace, OneCharacterPrefix) {
 
 // Every prefix of every stretch: the traced cost is the true optimum, and the replay has that
 // many codes and prints the prefix.
-TEST(Calc, MatchesBruteForceOnEveryPrefix) {
+TEST(KeystrokeCalc, MatchesBruteForceOnEveryPrefix) {
   mt19937 rng(2102);
   for (int round = 0; round < 40; round++) {
     int len = 1 + rng() % 8, sigma = 1 + rng() % 3;
@@ -118,7 +118,7 @@ TEST(Calc, MatchesBruteForceOnEveryPrefix) {
   }
 }
 
-TEST(Restore, Examples) {
+TEST(KeystrokeRestore, Examples) {
   struct Case {
     vector<int> seq, plan;
     int skip;
@@ -144,7 +144,7 @@ TEST(Restore, Examples) {
   }
 }
 
-TEST(Restore, AllOnesTableInPlaceOfLcp) {
+TEST(KeystrokeRestore, AllOnesTableInPlaceOfLcp) {
   load({2, 2, 2, 2, 2});
   auto t = calc(0, n, ones_lcp());
   auto res = trace(t.first, t.second, 4);
@@ -154,7 +154,7 @@ TEST(Restore, AllOnesTableInPlaceOfLcp) {
   EXPECT_EQ(a, (vector<int>(5, 2)));
 }
 
-TEST(Stream, SameTextAsPrint) {
+TEST(KeystrokeStream, SameTextAsPrint) {
   load({1, 1, 1, 2, 1, 1, 1});
   trace_result res{7, {0, 4, 7}};
   vector<int> codes;
@@ -164,7 +164,7 @@ TEST(Stream, SameTextAsPrint) {
   EXPECT_EQ(captured([&] { stream(trace_result{0, {0}}, 0); }), "0\n\n");
 }
 
-TEST(Print, ListOrNaiveList) {
+TEST(KeystrokePrint, ListOrNaiveList) {
   load({7, 8});
   EXPECT_EQ(captured([] { print({7, 0}, 0, 1); }), "2\n7 0 \n");
   EXPECT_EQ(captured([] { naive(0, 1); }), "2\n7 0\n");
@@ -173,7 +173,7 @@ TEST(Print, ListOrNaiveList) {
   EXPECT_EQ(captured([] { write_list({7, 0, -1, 8, 0}); }), "5\n7 0 -1 8 0 \n");
 }
 
-TEST(OnesSchedule, FirstTenLengths) {
+TEST(KeystrokeOnesSchedule, FirstTenLengths) {
   vector<vector<int>> want = {
       {1, 0},
       {1, 0, 0},
@@ -193,7 +193,7 @@ TEST(OnesSchedule, FirstTenLengths) {
   }
 }
 
-TEST(OnesSchedule, OptimalForEveryLength) {
+TEST(KeystrokeOnesSchedule, OptimalForEveryLength) {
   for (int len = 1; len <= 9; len++) {
     vector<int> codes;
     ones_schedule(len, codes);
@@ -202,7 +202,7 @@ TEST(OnesSchedule, OptimalForEveryLength) {
   }
 }
 
-TEST(Schedules, Examples) {
+TEST(KeystrokeSchedules, Examples) {
   struct Case {
     bool grows;
     int c, size, g, T;
@@ -241,7 +241,7 @@ int printed_from(int c, const vector<int>& codes, bool& grew, bool& shrank) {
 
 // Every valid size prints exactly T ones, moves the buffer one way only, and costs no more than
 // the searches count for it.
-TEST(Schedules, PrintExactlyTOnes) {
+TEST(KeystrokeSchedules, PrintExactlyTOnes) {
   for (int c = 0; c <= 12; c++)
     for (int T = 1; T <= 30; T++) {
       bool grew, shrank;

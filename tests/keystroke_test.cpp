@@ -117,7 +117,7 @@ TEST(KeystrokePrograms, ClosedFormsRefuseLongerSequences) {
   EXPECT_EQ(r.err.rfind("keystroke_plain: the input ends early", 0), 0u) << r.err;
 }
 
-TEST(EditorChecker, CatchesEveryFault) {
+TEST(KeystrokeEditorChecker, CatchesEveryFault) {
   vector<int> a = {7, 7, 8};
   queries_t qs = {{1, 2}};
   struct Case {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(MeanWeight, AnswersEveryQueryInInputOrder) {
+TEST(Meanweight, AnswersEveryQueryInInputOrder) {
   const std::vector<Case> cases = {
       {"3 5\n1 1\n5 1\n3 1\n2 4 3 6 1\n", "2\n3\n0\n-1\n2\n"},
       {"0 2\n5\n-5\n", "-1\n-1\n"},
@@ -31,7 +31,7 @@ TEST(MeanWeight, AnswersEveryQueryInInputOrder) {
   expect_answers("meanweight_reference", cases);
 }
 
-TEST(MeanWeight, WrappedTotalsStayDefined) {
+TEST(Meanweight, WrappedTotalsStayDefined) {
   Outcome r = run("meanweight_reference",
                   "3 3\n4000000000000000000 3\n9000000000000000000 7\n-9000000000000000000 5\n"
                   "0 4000000000000000000 -9000000000000000000\n");
@@ -40,7 +40,7 @@ TEST(MeanWeight, WrappedTotalsStayDefined) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
-TEST(MeanWeight, RefusesMalformedInput) {
+TEST(Meanweight, RefusesMalformedInput) {
   std::vector<Case> cases;
   for (const char* input : {
       "", "-1 2\n", "2 -1\n1 1\n2 2\n", "2 1\n1 1\n", "2 2\n1 1\n2 2\n1\n", "1 1\n1 x\n1\n",
@@ -76,7 +76,7 @@ long long by_definition(const std::vector<std::pair<long long, long long>>& item
   return -2;
 }
 
-TEST(MeanWeight, MatchesEachQueryAloneOnRandomLists) {
+TEST(Meanweight, MatchesEachQueryAloneOnRandomLists) {
   std::mt19937 gen(4101);
   for (int round = 0; round < 300; round++) {
     int n = gen() % 9, q = 1 + gen() % 12, top = 1 + gen() % 20;

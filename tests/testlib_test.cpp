@@ -31,7 +31,7 @@ void expect(const vector<string>& args, const string& script, const string& out,
   EXPECT_EQ(r.status, status) << script;
 }
 
-TEST(Draws, KnownSequences) {
+TEST(TestlibDraws, KnownSequences) {
   // Worked out apart from both the header and the test's model.
   struct Case {
     vector<string> args;
@@ -52,7 +52,7 @@ TEST(Draws, KnownSequences) {
   for (auto& c : cases) expect(c.args, c.script, c.out, "", 0);
 }
 
-TEST(Draws, MatchTheModel) {
+TEST(TestlibDraws, MatchTheModel) {
   vector<vector<string>> lines = {
       {}, {"x"}, {"-n", "5", "-m", "7"}, {"-pts=1", "\x80\xff", "", "long argument text"}, {"--a", "-b"}};
   vector<long long> bounds32 = {1, 2, 3, 7, 8, 10, 1 << 30, (1 << 30) + 1, 1500000001, INT_MAX};
@@ -81,7 +81,7 @@ TEST(Draws, MatchTheModel) {
     }
 }
 
-TEST(Draws, DefaultSeedBeforeRegistering) {
+TEST(TestlibDraws, DefaultSeedBeforeRegistering) {
   Lcg lcg({});
   lcg.s = 3905348978240129619ULL;
   string out = to_string(lcg.next32(1000)) + "\n";
@@ -89,7 +89,7 @@ TEST(Draws, DefaultSeedBeforeRegistering) {
   expect({"-n", "1"}, "next32 1000\nnext64 1000\n", out, kRegisterFail, 3);
 }
 
-TEST(Draws, EmptyRangesFail) {
+TEST(TestlibDraws, EmptyRangesFail) {
   struct Case {
     string call, err;
   } cases[] = {
@@ -103,7 +103,7 @@ TEST(Draws, EmptyRangesFail) {
   for (auto& c : cases) expect({}, "register 1\nprint before\n" + c.call + "\nprint after\n", "before\n", c.err, 3);
 }
 
-TEST(Options, CommandLineForms) {
+TEST(TestlibOptions, CommandLineForms) {
   struct Case {
     vector<string> args;
     string script, out, err;
@@ -130,7 +130,7 @@ TEST(Options, CommandLineForms) {
   for (auto& c : cases) expect(c.args, "register 1\n" + c.script, c.out, c.err, c.err.empty() ? 0 : 3);
 }
 
-TEST(Options, IntegerTexts) {
+TEST(TestlibOptions, IntegerTexts) {
   struct Case {
     string type, text, out, err;  // err is the message after "FAIL Opts: "
   } cases[] = {
@@ -195,7 +195,7 @@ string fail_script(const string& message) {
   return "register 1\nprint kept\nfail " + to_string(message.size()) + "\n" + message;
 }
 
-TEST(Failure, MessageForm) {
+TEST(TestlibFailure, MessageForm) {
   string warning = "message length exceeds 32000, the message is truncated: ";
   string longer = " \n" + string(40000, 'x') + "\n";
   struct Case {
@@ -214,7 +214,7 @@ TEST(Failure, MessageForm) {
   for (auto& c : cases) expect({}, fail_script(c.message), "kept\n", "FAIL " + c.shown + "\n", 3);
 }
 
-TEST(Failure, ColoursOnATerminal) {
+TEST(TestlibFailure, ColoursOnATerminal) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
   ASSERT_EQ(grantpt(master), 0);
@@ -247,14 +247,14 @@ TEST(Failure, ColoursOnATerminal) {
   EXPECT_EQ(WEXITSTATUS(wstatus), 3);
 }
 
-TEST(ExitChecks, RegisterCheck) {
+TEST(TestlibExitChecks, RegisterCheck) {
   expect({}, "", "", kRegisterFail, 3);
   expect({}, "print 5\n", "5\n", kRegisterFail, 3);
   expect({"-n", "1"}, "register 2\nprint never\n", "",
          "FAIL Random generator version is expected to be 0 or 1.\n" + kRegisterFail, 3);
 }
 
-TEST(ExitChecks, UnusedKeys) {
+TEST(TestlibExitChecks, UnusedKeys) {
   vector<string> args = {"-b", "1", "-ab", "2", "-a\xc3", "3", "-B", "4"};
   string key70 = "k" + string(69, 'q') + "Z";
   struct Case {
@@ -282,7 +282,7 @@ TEST(ExitChecks, UnusedKeys) {
   for (auto& c : cases) expect(c.args, c.script, c.out, c.err, c.status);
 }
 
-TEST(Println, ValuesAndFlush) {
+TEST(TestlibPrintln, ValuesAndFlush) {
   expect({}, "register 1\nprint 1\nprint a -2\nprint 1 2 3 4 5 6 7\n", "1\na -2\n1 2 3 4 5 6 7\n", "", 0);
   // Each line is flushed at once: an abort that skips every exit step still leaves them.
   auto r = probe({}, "register 1\nprint 1 2 3\nwrite lost\nabort\n");

@@ -28,7 +28,7 @@ Path peel_with(int rows, int cols, const vector<int>& draws, size_t& used) {
   return peel(rows, cols, [&] { return draws.at(used++); });
 }
 
-TEST(Peel, Examples) {
+TEST(VanishPeel, Examples) {
   struct Case {
     int rows, cols;
     vector<int> draws;
@@ -51,7 +51,7 @@ TEST(Peel, Examples) {
   }
 }
 
-TEST(Peel, RandomDrawsGiveAWalkOverEveryCell) {
+TEST(VanishPeel, RandomDrawsGiveAWalkOverEveryCell) {
   mt19937 gen(3104);
   for (int round = 0; round < 400; round++) {
     int rows = gen() % 7 + 1, cols = gen() % 7 + 1;
@@ -88,7 +88,7 @@ string first_lines(const string& out) {
   return out.substr(0, end + 1);
 }
 
-TEST(Frame, StartCellDrawsAndHeaderLines) {
+TEST(VanishFrame, StartCellDrawsAndHeaderLines) {
   struct Case {
     vector<string> args;
     int rows, cols;
@@ -113,7 +113,7 @@ TEST(Frame, StartCellDrawsAndHeaderLines) {
     }
 }
 
-TEST(Frame, StartCellOneOneAndRepeatable) {
+TEST(VanishFrame, StartCellOneOneAndRepeatable) {
   for (auto& maker : makers) {
     vector<string> args = {"-n", "6", "-m", "9", "-pts", "4", "-rc_1", "true"};
     auto r = run(maker.program, "", args);
@@ -122,7 +122,7 @@ TEST(Frame, StartCellOneOneAndRepeatable) {
   }
 }
 
-TEST(Frame, Failures) {
+TEST(VanishFrame, Failures) {
   const string positive = "FAIL random_t::next(long long n): n must be positive\n";
   struct Case {
     vector<string> args;
@@ -150,7 +150,7 @@ TEST(Frame, Failures) {
     }
 }
 
-TEST(Frame, UnreadKeysFailAfterTheWholeFile) {
+TEST(VanishFrame, UnreadKeysFailAfterTheWholeFile) {
   for (auto& maker : makers)
     for (string key : {string(maker.own == "reverse" ? "strategy" : "reverse"), string("extra")}) {
       vector<string> args = {"-n", "3", "-m", "4", "-pts", "1", "-k", "2"};

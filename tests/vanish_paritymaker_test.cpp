@@ -14,7 +14,7 @@ namespace {
 
 auto make(const vector<string>& args) { return run("vanish_paritymaker", "", args); }
 
-TEST(Paritymaker, Files) {
+TEST(VanishParitymaker, Files) {
   struct Case {
     vector<string> args;
     string out;
@@ -36,7 +36,7 @@ TEST(Paritymaker, Files) {
   }
 }
 
-TEST(Paritymaker, ReverseTurnsTheOddRows) {
+TEST(VanishParitymaker, ReverseTurnsTheOddRows) {
   for (string reverse : {"true", "false"}) {
     string out = make({"-n", "3", "-m", "3", "-pts", "1", "-rc_1", "true", "-reverse", reverse}).out;
     size_t first = out.find(" 2 1\n"), third = out.find(" 2 3\n");
@@ -46,7 +46,7 @@ TEST(Paritymaker, ReverseTurnsTheOddRows) {
   }
 }
 
-TEST(Paritymaker, Refusals) {
+TEST(VanishParitymaker, Refusals) {
   const string empty_queue =
       "FAIL vanish_paritymaker: the first event must take a cell of the other parity, and the 1 x 1 "
       "grid has none\n";
@@ -73,7 +73,7 @@ TEST(Paritymaker, Refusals) {
   }
 }
 
-TEST(Paritymaker, EveryFileWithANonNegativeCapIsAnsweredNM) {
+TEST(VanishParitymaker, EveryFileWithANonNegativeCapIsAnsweredNM) {
   mt19937 gen(3103);
   const vector<string> caps = {"", "0", "1", "2", "3", "7", "1000000000"};
   for (int round = 0; round < 150; round++) {

@@ -63,7 +63,7 @@ string expected(const Options& o) {
   return out.str();
 }
 
-TEST(Peelmaker, FilesMatchTheModel) {
+TEST(VanishPeelmaker, FilesMatchTheModel) {
   Options cases[] = {
       {4, 5},
       {5, 4, 2},
@@ -94,7 +94,7 @@ vector<vector<int>> events(const string& file) {
   return list;
 }
 
-TEST(Peelmaker, DelayRules) {
+TEST(VanishPeelmaker, DelayRules) {
   for (int k : {1, 2, 5}) {
     for (bool strategy : {true, false}) {
       auto list = events(make(command_line({6, 5, k, strategy})).out);
@@ -115,7 +115,7 @@ TEST(Peelmaker, DelayRules) {
   }
 }
 
-TEST(Peelmaker, Failures) {
+TEST(VanishPeelmaker, Failures) {
   const string positive = "FAIL random_t::next(long long n): n must be positive\n";
   const string zero = "FAIL vanish_peelmaker: k = 0 leaves no range for a parity-keeping delay\n";
   struct Case {
@@ -143,7 +143,7 @@ TEST(Peelmaker, Failures) {
   }
 }
 
-TEST(Peelmaker, EvenCapFilesAreAnsweredNM) {
+TEST(VanishPeelmaker, EvenCapFilesAreAnsweredNM) {
   mt19937 gen(3104);
   for (int round = 0; round < 120; round++) {
     Options o{int(gen() % 8) + 1, int(gen() % 8) + 1, vector<int>{2, 4, 10, 1000000000}[gen() % 4]};

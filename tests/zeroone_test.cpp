@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ZeroOne, AnswersEveryPairInOrder) {
+TEST(Zeroone, AnswersEveryPairInOrder) {
   const std::vector<Case> cases = {
       {"0\n", ""},
       {"2\n0 7\n-5 3\n", "0\n-5\n"},
@@ -23,7 +23,7 @@ TEST(ZeroOne, AnswersEveryPairInOrder) {
   expect_answers("zeroone_reference", cases);
 }
 
-TEST(ZeroOne, RefusesInputOutsideItsLimits) {
+TEST(Zeroone, RefusesInputOutsideItsLimits) {
   const std::vector<Case> cases = {
       {"-1\n", ""},
       {"", ""},
@@ -46,7 +46,7 @@ bool zero_one(long long v, long long k) {
   return true;
 }
 
-TEST(ZeroOne, MatchesUpwardScanOnSmallPairs) {
+TEST(Zeroone, MatchesUpwardScanOnSmallPairs) {
   std::mt19937_64 gen(5101);
   std::ostringstream in, want;
   const int pairs = 3000;
@@ -75,7 +75,7 @@ __int128 spelled(unsigned long long mask, long long k) {
   return v;
 }
 
-TEST(ZeroOne, MatchesMaskSearchOnLargePairs) {
+TEST(Zeroone, MatchesMaskSearchOnLargePairs) {
   std::mt19937_64 gen(5102);
   for (int i = 0; i < 300; i++) {
     long long k = (i % 3 == 0) ? 2 + gen() % 9 : 2 + gen() % 3000000000LL;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,13 +20,25 @@ table lcp;
 vector<pair<table, table>> dp_all;
 const char* prog;
 
-void refuse(const char* what) {
+void refuse(const string& what) {
   cout.flush();
   cerr << prog << ": " << what << "\n";
   exit(1);
 }
 
+// Telling the two apart would cost every number of the hot loops a look ahead.
 const char* cut_short = "the input ends early or holds a token that is not a 32-bit integer";
+
+string place(const char* kind, int number) { return kind + (" " + to_string(number)) + ": "; }
+
+// A header field, read once: here the end of the input and a bad token are told apart.
+int read_field(const char* name) {
+  int v;
+  cin >> ws;
+  if (cin.eof()) refuse(name + string(": the input ends early"));
+  if (!(cin >> v)) refuse(name + string(": not a 32-bit integer"));
+  return v;
+}
 
 // Stream set-up, then the header and the sequence; x and y are read and not used. A program
 // whose arithmetic holds only shorter sequences passes its own bound on n.
@@ -33,31 +46,41 @@ void read_input(const char* name, int most_n = 2147483647) {
   prog = name;
   ios::sync_with_stdio(false);
   cin.tie(nullptr);
-  int x, y;
-  if (!(cin >> n >> q >> x >> y)) refuse(cut_short);
-  if (n < 1) refuse("n is below 1");
-  if (n > most_n) refuse("n is above the longest sequence this program's 32-bit arithmetic holds");
-  if (q < 0) refuse("q is below 0");
+  n = read_field("n");
+  q = read_field("q");
+  read_field("x");
+  read_field("y");
+  if (n < 1) refuse("n = " + to_string(n) + " is below 1");
+  if (n > most_n)
+    refuse("n = " + to_string(n) + " is above " + to_string(most_n) +
+           ", the longest sequence this program's 32-bit arithmetic holds");
+  if (q < 0) refuse("q = " + to_string(q) + " is below 0");
   // Grown value by value, so that a short input with a huge n is refused instead of allocated.
   for (int i = 0; i < n; i++) {
     int v;
-    if (!(cin >> v)) refuse(cut_short);
-    if (v < 1) refuse("a value of the sequence is below 1");
+    if (!(cin >> v)) refuse(place("value", i + 1) + cut_short);
+    if (v < 1) refuse(place("value", i + 1) + to_string(v) + " is below 1");
     a.push_back(v);
   }
 }
 
-// One query as l0 (0-based first position) and r (exclusive end); the fault, or nullptr.
-const char* scan_query(int& l0, int& r) {
+int asked = 0;  // queries read so far, to number the one at fault
+
+// One query as l0 (0-based first position) and r (exclusive end); the fault, or "".
+string scan_query(int& l0, int& r) {
   int l;
-  if (!(cin >> l >> r)) return cut_short;
-  if (l < 1 || r > n || l > r) return "a query breaks 1 <= l <= r <= n";
+  asked++;
+  if (!(cin >> l >> r)) return place("query", asked) + cut_short;
+  if (l < 1 || r > n || l > r)
+    return place("query", asked) + to_string(l) + " " + to_string(r) +
+           " breaks 1 <= l <= r <= n (n = " + to_string(n) + ")";
   l0 = l - 1;
-  return nullptr;
+  return "";
 }
 
 void read_query(int& l0, int& r) {
-  if (const char* fault = scan_query(l0, r)) refuse(fault);
+  string fault = scan_query(l0, r);
+  if (!fault.empty()) refuse(fault);
 }
 
 void build_lcp() {

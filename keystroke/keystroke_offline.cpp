@@ -76,16 +76,18 @@ void solve() {
     }
     return;
   }
-  if (n > side - 1) refuse("n is above 2047 and the values are not all equal");
+  if (n > side - 1)
+    refuse("n = " + to_string(n) + " is above " + to_string(side - 1) +
+           " and the values are not all equal");
   for (int i = n - 1; i >= 0; i--)
     for (int j = 0; j < n; j++) up[i][j] = a[i] == a[j] ? up[i + 1][j + 1] + 1 : 0;
   // A bad query ends the reading; the queries before it are still answered.
   vector<pair<pair<int, int>, int>> recs;
-  const char* fault = nullptr;
-  for (int i = 0; i < q && !fault; i++) {
+  string fault;
+  for (int i = 0; i < q && fault.empty(); i++) {
     int l0, r;
     fault = scan_query(l0, r);
-    if (!fault) recs.push_back({{l0, r}, i});
+    if (fault.empty()) recs.push_back({{l0, r}, i});
   }
   sort(recs.begin(), recs.end());
   vector<vector<int>> answers(recs.size());
@@ -98,7 +100,7 @@ void solve() {
     for (; s < e; s++) answers[recs[s].second] = rebuild(l0, recs[s].first.second, R);
   }
   for (auto& list : answers) write_list(list);
-  if (fault) refuse(fault);
+  if (!fault.empty()) refuse(fault);
 }
 
 int main() {

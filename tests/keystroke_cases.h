@@ -35,27 +35,67 @@ inline std::string with_bad_query(const std::vector<int>& a, const queries_t& go
   return s.substr(0, n_end + 1) + std::to_string(good.size() + 1) + s.substr(q_end) + tail;
 }
 
-// Bad headers, values and queries, each after the answers the program gives to the good queries
-// before it.
-inline std::vector<Case> keystroke_refusals(const std::string& program) {
-  std::vector<std::string> header_faults = {
-      "0 1 0 0\n",
-      "3 1 0",
-      "3 -1 0 0\n1 1 1\n",
-      "3 1 0 0\n1 0 1\n1 3\n",
-      "3 1 0 0\n1 -1 1\n1 3\n",
-      "3 1 0 0\n1 1\n",
-      "3 1 0 0\n1 x 1\n1 3\n",
-      "3 1 0 0\n1 99999999999 1\n1 3\n",
+struct Refusal {
+  std::string input, output, err;  // err: the line after "<program>: "
+};
+
+// Refused input: the answers before the fault, then exactly one line naming the program, the
+// place and the fault, and status 1.
+inline void expect_refused(const std::string& program, const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    Outcome r = run(program, c.input);
+    EXPECT_EQ(r.out, c.output) << program << "\n" << c.input;
+    EXPECT_EQ(r.err, program + ": " + c.err + "\n") << c.input;
+    EXPECT_EQ(r.status, 1) << program << "\n" << c.input;
+  }
+}
+
+inline const std::string cut_text =
+    "the input ends early or holds a token that is not a 32-bit integer";
+
+// Bad header fields and values, refused before any answer; then bad queries, each after the
+// answers the program gives to the good queries before it.
+inline std::vector<Refusal> keystroke_refusals(const std::string& program) {
+  std::vector<Refusal> cases = {
+      {"", "", "n: the input ends early"},
+      {"3", "", "q: the input ends early"},
+      {"3 1\n0 ", "", "y: the input ends early"},
+      {"2147483648 1 0 0\n", "", "n: not a 32-bit integer"},
+      {"3 x 0 0\n", "", "q: not a 32-bit integer"},
+      {"3 1 - 0\n", "", "x: not a 32-bit integer"},
+      {"3 1 0 -2147483649", "", "y: not a 32-bit integer"},
+      {"0 1 0 0\n", "", "n = 0 is below 1"},
+      {"-2147483648 -1 0 0\n", "", "n = -2147483648 is below 1"},
+      {"3 -1 0 0\n1 1 1\n", "", "q = -1 is below 0"},
+      {"3 1 0 0\n1 0 1\n1 3\n", "", "value 2: 0 is below 1"},
+      {"3 1 0 0\n1 1 -2147483648\n1 3\n", "", "value 3: -2147483648 is below 1"},
+      {"3 1 0 0\n1 1\n", "", "value 3: " + cut_text},
+      {"3 1 0 0\n1 x 1\n1 3\n", "", "value 2: " + cut_text},
+      {"3 1 0 0\n1 99999999999 1\n1 3\n", "", "value 2: " + cut_text},
+      {"3 1 0 0\n1 1.5 1\n1 3\n", "", "value 3: " + cut_text},
   };
   std::vector<std::vector<int>> sequences = {{1, 1, 1}, {1, 2, 1}, {3, 1, 3}, repeat(3, 201)};
-  std::vector<Case> cases;
-  for (auto& input : header_faults) cases.push_back({input, ""});
-  for (auto& a : sequences)
-    for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}}})
-      for (std::string tail : std::vector<std::string>{
-               "0 2\n", "2 " + std::to_string(a.size() + 1) + "\n", "3 2\n", "", "2\n", "2.5 3\n",
-               "x 2\n"})
-        cases.push_back({with_bad_query(a, good, tail), run(program, keystroke_input(a, good)).out});
+  for (auto& a : sequences) {
+    std::string n = std::to_string(a.size()), bound = " breaks 1 <= l <= r <= n (n = " + n + ")";
+    std::string past = std::to_string(a.size() + 1);
+    for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}, {1, 2}}}) {
+      std::string where = "query " + std::to_string(good.size() + 1) + ": ";
+      std::string out = run(program, keystroke_input(a, good)).out;
+      std::vector<std::pair<std::string, std::string>> tails = {
+          {"0 2\n", "0 2" + bound},
+          {"2 " + past + "\n", "2 " + past + bound},
+          {"3 2\n", "3 2" + bound},
+          {"-2147483648 2147483647\n", "-2147483648 2147483647" + bound},
+          {"", cut_text},
+          {"2\n", cut_text},
+          {"2.5 3\n", cut_text},
+          {"x 2\n", cut_text},
+          {"2 x\n", cut_text},
+          {"1 4294967297\n", cut_text},
+      };
+      for (auto& [tail, err] : tails)
+        cases.push_back({with_bad_query(a, good, tail), out, where + err});
+    }
+  }
   return cases;
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/cases.h"
+#include "tests/keystroke_cases.h"
 #include "tests/keystroke_direct.h"
 #include "tests/keystroke_editor.h"
-
-vector<int> repeat(int v, int k) { return vector<int>(k, v); }
 
 TEST(KeystrokeUniform, EqualSequences) {
   expect_answers("keystroke_uniform", {
@@ -82,8 +80,9 @@ TEST(KeystrokeOffline, TableLimit) {
   auto seq = random_seq(2047, 2);
   expect_offline_like_direct(seq, {{1, 2047}, {2047, 2047}, {2000, 2047}, {1, 3}}, 3);
   seq.push_back(1);
-  expect_refusals("keystroke_offline", {{keystroke_input(seq, {{1, 2}}), ""},
-                                        {keystroke_input(seq, {}), ""}});
+  string err = "n = 2048 is above 2047 and the values are not all equal";
+  expect_refused("keystroke_offline",
+                 {{keystroke_input(seq, {{1, 2}}), "", err}, {keystroke_input(seq, {}), "", err}});
 }
 
 // Beyond the tables the all-equal mode needs none; its counts are those of the closed form for
@@ -95,30 +94,6 @@ TEST(KeystrokeOffline, AllEqualBeyondTheTables) {
   check_run("keystroke_offline", vector<int>(n, 2), qs, 8, counts);
   check_run("keystroke_ones", vector<int>(n, 1), qs, 0, ones);
   EXPECT_EQ(counts, ones);
-}
-
-// The good queries, then one more whose text is tail.
-string with_bad_query(const vector<int>& seq, queries_t good, const string& tail) {
-  good.push_back({0, 0});
-  string s = keystroke_input(seq, good);
-  return s.substr(0, s.size() - 4) + tail;
-}
-
-// A bad item is refused after the answers to every earlier query, also when the answers wait
-// for the last query.
-TEST(KeystrokeOffline, RefuseInputOutsideTheContract) {
-  vector<string> header_faults = {"0 1 0 0\n", "2 1 0", "2 -1 0 0\n1 2\n", "2 0 0 0\n1 0\n",
-                                  "2 1 0 0\n2\n", "2 1 0 0\n1 y\n1 1\n"};
-  for (string program : {"keystroke_uniform", "keystroke_offline"}) {
-    vector<Case> cases;
-    for (auto& input : header_faults) cases.push_back({input, ""});
-    for (auto seq : {repeat(4, 3), vector<int>{1, 2, 1}})
-      for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}, {1, 2}}})
-        for (string tail : {"0 2\n", "2 4\n", "3 2\n", "", "2\n", "2 x\n", "1 4294967297\n"})
-          cases.push_back(
-              {with_bad_query(seq, good, tail), run(program, keystroke_input(seq, good)).out});
-    expect_refusals(program, cases);
-  }
 }
 
 // The counts and lists of the dynamic program on the query alone.

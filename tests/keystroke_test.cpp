@@ -102,19 +102,23 @@ TEST(KeystrokeReference, FullPrecalcAndBlocks) {
   });
 }
 
-// A bad item is refused after the answers to every earlier query.
+// Every program reads through the core: a bad item is refused by its place, after the answers
+// to every earlier query, also where the answers wait for the last query.
 TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
   for (string program :
-       {"keystroke_plain", "keystroke_ones", "keystroke_mixed", "keystroke_reference"})
-    expect_refusals(program, keystroke_refusals(program));
+       {"keystroke_reference", "keystroke_blocks", "keystroke_everystart", "keystroke_cubic",
+        "keystroke_quadratic", "keystroke_uniform", "keystroke_mixed", "keystroke_ones",
+        "keystroke_plain", "keystroke_offline"})
+    expect_refused(program, keystroke_refusals(program));
 }
 
 // The closed forms' 32-bit sums hold runs of up to 2^30; a longer n is refused before its values.
 TEST(KeystrokePrograms, ClosedFormsRefuseLongerSequences) {
+  string input = "1073741825 1 0 0\n1 1 1\n";
   for (string program : {"keystroke_ones", "keystroke_mixed"})
-    expect_refusals(program, {{"1073741825 1 0 0\n1 1 1\n", ""}});
-  Outcome r = run("keystroke_plain", "1073741825 0 0 0\n1 1 1\n");
-  EXPECT_EQ(r.err.rfind("keystroke_plain: the input ends early", 0), 0u) << r.err;
+    expect_refused(program, {{input, "", "n = 1073741825 is above 1073741824, the longest "
+                                         "sequence this program's 32-bit arithmetic holds"}});
+  expect_refused("keystroke_plain", {{input, "", "value 4: " + cut_text}});
 }
 
 TEST(KeystrokeEditorChecker, CatchesEveryFault) {

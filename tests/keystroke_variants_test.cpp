@@ -79,12 +79,6 @@ TEST(KeystrokePerQuery, ExamplesOfBothPrograms) {
   expect_answers("keystroke_cubic", {{keystroke_input(nineteen, qs), cubic + "2\n1 0 \n" + cubic}});
 }
 
-TEST(KeystrokeVariants, RefuseInputOutsideTheContract) {
-  for (string program :
-       {"keystroke_blocks", "keystroke_everystart", "keystroke_cubic", "keystroke_quadratic"})
-    expect_refusals(program, keystroke_refusals(program));
-}
-
 // Built with NDEBUG and with a replay that appends one stray code, the direct branch must still
 // stop at its check with the assertion report.
 TEST(KeystrokeBlocks, CheckFiresWhenTheReplayIsBroken) {

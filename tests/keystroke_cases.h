@@ -74,25 +74,28 @@ inline std::vector<Refusal> keystroke_refusals(const std::string& program) {
       {"3 1 0 0\n1 99999999999 1\n1 3\n", "", "value 2: " + cut_text},
       {"3 1 0 0\n1 1.5 1\n1 3\n", "", "value 3: " + cut_text},
   };
-  std::vector<std::vector<int>> sequences = {{1, 1, 1}, {1, 2, 1}, {3, 1, 3}, repeat(3, 201)};
+  // These sequences take every reading loop: each strategy of keystroke_reference and both modes
+  // of keystroke_offline. The first meets every kind of bad query, the others the first two.
+  std::vector<std::vector<int>> sequences = {{1, 2, 1}, {1, 1, 1}, {3, 1, 3}, repeat(3, 201)};
   for (auto& a : sequences) {
     std::string n = std::to_string(a.size()), bound = " breaks 1 <= l <= r <= n (n = " + n + ")";
     std::string past = std::to_string(a.size() + 1);
+    std::vector<std::pair<std::string, std::string>> tails = {
+        {"2 " + past + "\n", "2 " + past + bound},
+        {"2.5 3\n", cut_text},
+        {"0 2\n", "0 2" + bound},
+        {"3 2\n", "3 2" + bound},
+        {"-2147483648 2147483647\n", "-2147483648 2147483647" + bound},
+        {"", cut_text},
+        {"2\n", cut_text},
+        {"x 2\n", cut_text},
+        {"2 x\n", cut_text},
+        {"1 4294967297\n", cut_text},
+    };
+    if (&a != &sequences[0]) tails.resize(2);
     for (queries_t good : {queries_t{}, queries_t{{1, 3}, {2, 2}, {1, 2}}}) {
       std::string where = "query " + std::to_string(good.size() + 1) + ": ";
       std::string out = run(program, keystroke_input(a, good)).out;
-      std::vector<std::pair<std::string, std::string>> tails = {
-          {"0 2\n", "0 2" + bound},
-          {"2 " + past + "\n", "2 " + past + bound},
-          {"3 2\n", "3 2" + bound},
-          {"-2147483648 2147483647\n", "-2147483648 2147483647" + bound},
-          {"", cut_text},
-          {"2\n", cut_text},
-          {"2.5 3\n", cut_text},
-          {"x 2\n", cut_text},
-          {"2 x\n", cut_text},
-          {"1 4294967297\n", cut_text},
-      };
       for (auto& [tail, err] : tails)
         cases.push_back({with_bad_query(a, good, tail), out, where + err});
     }

@@ -104,13 +104,19 @@ TEST(KeystrokeReference, FullPrecalcAndBlocks) {
 
 // Every program reads through the core: a bad item is refused by its place, after the answers
 // to every earlier query, also where the answers wait for the last query.
-TEST(KeystrokePrograms, RefuseInputOutsideTheContract) {
-  for (string program :
-       {"keystroke_reference", "keystroke_blocks", "keystroke_everystart", "keystroke_cubic",
-        "keystroke_quadratic", "keystroke_uniform", "keystroke_mixed", "keystroke_ones",
-        "keystroke_plain", "keystroke_offline"})
-    expect_refused(program, keystroke_refusals(program));
+class KeystrokeRefusals : public testing::TestWithParam<string> {};
+
+TEST_P(KeystrokeRefusals, NameThePlace) {
+  expect_refused(GetParam(), keystroke_refusals(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Keystroke, KeystrokeRefusals,
+                         testing::Values("keystroke_reference", "keystroke_blocks",
+                                         "keystroke_everystart", "keystroke_cubic",
+                                         "keystroke_quadratic", "keystroke_uniform",
+                                         "keystroke_mixed", "keystroke_ones", "keystroke_plain",
+                                         "keystroke_offline"),
+                         [](const testing::TestParamInfo<string>& info) { return info.param; });
 
 // The closed forms' 32-bit sums hold runs of up to 2^30; a longer n is refused before its values.
 TEST(KeystrokePrograms, ClosedFormsRefuseLongerSequences) {

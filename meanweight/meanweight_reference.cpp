@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <queue>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,23 @@ long double count_p(long long a, long long b) {
   return (long double)a / b;
 }
 
-void refuse(const char* what) {
+void refuse(const string& what) {
   cerr << "meanweight_reference: " << what << "\n";
   exit(1);
+}
+
+// Tells the end of the input from a bad token, which only a header can afford.
+int count_field(const char* name) {
+  int v;
+  if ((cin >> ws).eof()) refuse(string(name) + ": the input ends early");
+  if (!(cin >> v)) refuse(string(name) + ": not a 32-bit integer");
+  if (v < 0) refuse(string(name) + " = " + to_string(v) + " is below 0");
+  return v;
+}
+
+string cut_short(const char* kind, int i) {
+  return kind + to_string(i + 1) +
+         ": the input ends early or holds a token that is not a 64-bit integer";
 }
 
 long long negated(long long v) { return (long long)(0 - (ull)v); }
@@ -71,31 +86,32 @@ void solve2(vector<long long>& answers, ull W, ull S, const vector<pair<long lon
 }
 
 int main() {
-  int n, q;
-  if (!(cin >> n >> q)) refuse("the input does not start with the counts n and q");
-  if (n < 0 || q < 0) refuse("a negative count n or q");
+  int n = count_field("n");
+  int q = count_field("q");
   vector<pair<long long, long long>> items;
   ull W = 0, S = 0;
   long long xmin = 1000000000000000000LL, xmax = -1000000000000000000LL;
   for (int i = 0; i < n; i++) {
     long long x, w;
-    if (!(cin >> x >> w)) refuse("the items end early or hold a token that is not an integer");
+    if (!(cin >> x >> w)) refuse(cut_short("item ", i));
     items.push_back({x, w});
     W += w;
     S += (ull)x * w;
     if (x < xmin) xmin = x;
     if (x > xmax) xmax = x;
   }
-  vector<long long> answers(q);
+  // Grown as the queries come, so a count far beyond the input costs nothing before it ends.
+  vector<long long> answers;
   vector<pair<long long, long long>> lower, upper;
   long double mean = (long double)(long long)S / (long double)(long long)W;
   for (int i = 0; i < q; i++) {
     long long t;
-    if (!(cin >> t)) refuse("the queries end early or hold a token that is not an integer");
+    if (!(cin >> t)) refuse(cut_short("query ", i));
     if (t < xmin || t > xmax) {
-      answers[i] = -1;
+      answers.push_back(-1);
       continue;
     }
+    answers.push_back(0);
     if (mean >= t)
       lower.push_back({t, i});
     else

@@ -188,7 +188,7 @@ inline std::string plain(const std::string& s) {
   if (num.size() > 20) fail(notation);
   if (!num.empty() && num[0] == '+') num.erase(0, 1);
   size_t body = !num.empty() && num[0] == '-';
-  if (num.find_first_not_of("0123456789.", body) != std::string::npos ||
+  if (num.empty() || num.find_first_not_of("0123456789.", body) != std::string::npos ||
       std::count(num.begin(), num.end(), '.') > 1)
     fail("Opts: expected float number but " + quoted(num) + " found");
   return shifted(num, e);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "tests/cases.h"
@@ -40,14 +45,62 @@ TEST(Meanweight, WrappedTotalsStayDefined) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
-TEST(Meanweight, RefusesMalformedInput) {
-  std::vector<Case> cases;
-  for (const char* input : {
-      "", "-1 2\n", "2 -1\n1 1\n2 2\n", "2 1\n1 1\n", "2 2\n1 1\n2 2\n1\n", "1 1\n1 x\n1\n",
-      "1 1\n1.5 1\n1\n",
-  })
-    cases.push_back({input, ""});
-  expect_refusals("meanweight_reference", cases);
+struct Refusal {
+  std::string input, output, reason;  // reason: the text after "meanweight_reference: "
+};
+
+void expect_refusal(const Outcome& r, const Refusal& c) {
+  EXPECT_EQ(r.out, c.output) << c.input;
+  EXPECT_EQ(r.err, "meanweight_reference: " + c.reason + "\n") << c.input;
+  EXPECT_EQ(r.status, 1) << c.input;
+}
+
+const std::string item = ": the input ends early or holds a token that is not a 64-bit integer";
+
+TEST(Meanweight, RefusesMalformedInputNamingThePlace) {
+  const std::vector<Refusal> cases = {
+      {"", "", "n: the input ends early"},
+      {" \n\t", "", "n: the input ends early"},
+      {"x 1\n", "", "n: not a 32-bit integer"},
+      {"2147483648 0\n", "", "n: not a 32-bit integer"},
+      {"-1 2\n", "", "n = -1 is below 0"},
+      {"3", "", "q: the input ends early"},
+      {"3 -\n", "", "q: not a 32-bit integer"},
+      {"2 -1\n1 1\n2 2\n", "", "q = -1 is below 0"},
+      {"2 1\n1 1\n", "", "item 2" + item},
+      {"1 1\n1 x\n1\n", "", "item 1" + item},
+      {"1 1\n1.5 1\n1\n", "", "item 1" + item},
+      {"1 1\n5 99999999999999999999\n1\n", "", "item 1" + item},
+      {"2 2\n1 1\n2 2\n1\n", "", "query 2" + item},
+      {"2 3\n1 1\n2 2\n1 2 z\n", "", "query 3" + item},
+      // the count of queries costs nothing before the input shows it false
+      {"0 2147483647\n", "", "query 1" + item},
+      {"0 400000000\n5\n", "", "query 2" + item},
+      {"2147483647 0\n", "", "item 1" + item},
+  };
+  for (const Refusal& c : cases) expect_refusal(run("meanweight_reference", c.input), c);
+}
+
+// The shell applies the limit to the program alone.
+Outcome run_limited(const std::string& program, const std::string& input, int mib) {
+  std::string base = testing::TempDir() + program + std::to_string(getpid()), in = base + ".in", out = base + ".out",
+              err = base + ".err";
+  std::ofstream(in) << input;
+  std::string command = "ulimit -v " + std::to_string(mib << 10) + "; exec " + binary(program) +
+                        " <" + in + " >" + out + " 2>" + err;
+  int status = std::system(command.c_str());
+  return {slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+}
+
+// 400000000 queries would need 3.2 GB of answers; refusing the short file takes a few MB.
+TEST(Meanweight, HugeQueryCountRefusedInFewMegabytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit leaves the sanitizer no room for its shadow memory";
+#endif
+  for (const Refusal& c : std::vector<Refusal>{{"0 2147483647\n", "", "query 1" + item},
+                                               {"0 400000000\n5\n", "", "query 2" + item},
+                                               {"1 400000000\n3 1\n4 3\n", "", "query 3" + item}})
+    expect_refusal(run_limited("meanweight_reference", c.input, 32), c);
 }
 
 long double mean_of(long long s, long long w) { return s == 0 ? 0 : (long double)s / w; }

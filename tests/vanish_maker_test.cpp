@@ -150,6 +150,31 @@ TEST(VanishFrame, Failures) {
     }
 }
 
+// One check in both makers, before any cell order is built: the peeling path of 70000 x 70000
+// alone would take 39 GB.
+TEST(VanishFrame, GridBeyondTheFileFailsBeforeAnyOutput) {
+  struct Case {
+    vector<string> args;
+    string grid, after;
+  } cases[] = {
+      {{"-n", "70000", "-m", "70000", "-pts", "1"}, "70000 x 70000", ""},
+      {{"-n", "46341", "-m", "46341", "-pts", "1"}, "46341 x 46341", ""},
+      {{"-n", "1", "-m", "2147483647", "-pts", "1"}, "1 x 2147483647", ""},
+      {{"-n", "2147483647", "-m", "1", "-pts", "1", "-k1_nm", "true"}, "2147483647 x 1", ""},
+      {{"-n", "70000", "-m", "70000", "-pts", "1", "-zz", "1"}, "70000 x 70000",
+       "FAIL Opts: unused key 'zz'\n"},
+  };
+  for (auto& maker : makers)
+    for (auto& c : cases) {
+      auto r = run(maker.program, "", c.args);
+      EXPECT_EQ(r.out, "") << maker.program << " " << c.grid;
+      EXPECT_EQ(r.err, "FAIL " + maker.program + ": a " + c.grid +
+                           " grid has more cells than a removal test file can count\n" + c.after)
+          << maker.program;
+      EXPECT_EQ(r.status, 3) << maker.program << " " << c.grid;
+    }
+}
+
 TEST(VanishFrame, UnreadKeysFailAfterTheWholeFile) {
   for (auto& maker : makers)
     for (string key : {string(maker.own == "reverse" ? "strategy" : "reverse"), string("extra")}) {

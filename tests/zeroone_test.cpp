@@ -3,6 +3,7 @@
 #include <climits>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "tests/cases.h"
 
@@ -23,21 +24,37 @@ TEST(Zeroone, AnswersEveryPairInOrder) {
   expect_answers("zeroone_reference", cases);
 }
 
-TEST(Zeroone, RefusesInputOutsideItsLimits) {
-  const std::vector<Case> cases = {
-      {"-1\n", ""},
-      {"", ""},
-      {"x\n", ""},
-      {"3\n2 3\n4 3\n", "3\n4\n"},      // fewer pairs than announced
-      {"2\n2 3\n4 three\n", "3\n"},     // not an integer
-      {"2\n2 3\n5 1\n", "3\n"},         // base 1 would never run out of digits
-      {"2\n2 3\n5 0\n", "3\n"},         // base 0 divides by zero
-      {"1\n5 -3\n", ""},
-      {"2\n2 3\n1000000000000000000 4000000000\n", "3\n"},  // the answer is 1.6e19
-      {"1\n9223372036854775807 10\n", ""},
-      {"1\n99999999999999999999 10\n", ""},
+TEST(Zeroone, RefusesInputOutsideItsLimitsNamingThePair) {
+  struct Refusal {
+    std::string input, output, reason;  // reason: the text after "zeroone_reference: "
+  } cases[] = {
+      {"", "", "T: the input ends early"},
+      {"\n \n", "", "T: the input ends early"},
+      {"x\n", "", "T: not a 64-bit integer"},
+      {"9223372036854775808\n", "", "T: not a 64-bit integer"},
+      {"-1\n", "", "T = -1 is below 0"},
+      {"3\n2 3\n4 3\n", "3\n4\n", "pair 3: the input ends early"},
+      {"3\n2 3\n4 3\n5", "3\n4\n", "pair 3: the input ends early"},
+      {"2\n2 3\n4 three\n", "3\n", "pair 2: k is not a 64-bit integer"},
+      {"2\n2 3\n- 3\n", "3\n", "pair 2: n is not a 64-bit integer"},
+      {"1\n99999999999999999999 10\n", "", "pair 1: n is not a 64-bit integer"},
+      {"1\n5 -99999999999999999999\n", "", "pair 1: k is not a 64-bit integer"},
+      {"2\n2 3\n5 1\n", "3\n", "pair 2: base 1 is below 2 with n = 5 above 0"},  // never ends
+      {"2\n2 3\n5 0\n", "3\n", "pair 2: base 0 is below 2 with n = 5 above 0"},  // divides by 0
+      {"1\n5 -3\n", "", "pair 1: base -3 is below 2 with n = 5 above 0"},
+      {"2\n2 3\n1000000000000000000 4000000000\n", "3\n",  // the answer is 1.6e19
+       "pair 2: the answer for n = 1000000000000000000 in base 4000000000 does not fit in a signed "
+       "64-bit integer"},
+      {"1\n9223372036854775807 10\n", "",
+       "pair 1: the answer for n = 9223372036854775807 in base 10 does not fit in a signed 64-bit "
+       "integer"},
   };
-  expect_refusals("zeroone_reference", cases);
+  for (const Refusal& c : cases) {
+    Outcome r = run("zeroone_reference", c.input);
+    EXPECT_EQ(r.out, c.output) << c.input;
+    EXPECT_EQ(r.err, "zeroone_reference: " + c.reason + "\n") << c.input;
+    EXPECT_EQ(r.status, 1) << c.input;
+  }
 }
 
 bool zero_one(long long v, long long k) {

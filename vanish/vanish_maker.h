@@ -1,10 +1,11 @@
-// The frame of the two vanishing-cells test makers: options in their fixed order, the start-cell
-// draws and the two header lines, in O(1); and vanish_peelmaker's peeling path, O(n·m), which
+// The frame of the two vanishing-cells test makers: options in their fixed order, the grid bound,
+// the start-cell draws and the two header lines, in O(1); and vanish_peelmaker's peeling path, O(n·m), which
 // takes its draws from the caller so that a test can choose them.
 #pragma once
 
 #include "testlib.h"
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,13 @@ bool read_options(const std::string& own) {
   k1_nm = has_opt("k1_nm") ? opt<bool>("k1_nm") : false;
   rc_1 = has_opt("rc_1") ? opt<bool>("rc_1") : false;
   return has_opt(own) ? opt<bool>(own) : true;
+}
+
+// The removal file marks an unreached cell with n·m + 1, so that must fit in 32 bits; checked
+// before any cell order is built.
+void check_grid(const char* maker) {
+  if (n > 0 && m > 0 && (long long)n * m + 1 > INT_MAX)
+    quitf(_fail, "%s: a %d x %d grid has more cells than a removal test file can count", maker, n, m);
 }
 
 // Draws the start cell (both draws always, 64-bit), writes the header lines, sets the parity.

@@ -2,7 +2,6 @@
 #include "vanish_maker.h"
 
 #include <algorithm>
-#include <climits>
 #include <queue>
 #include <utility>
 
@@ -11,9 +10,7 @@ using namespace std;
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   bool reverse = read_options("reverse");
-  if (n > 0 && m > 0 && (long long)n * m + 1 > INT_MAX)
-    quitf(_fail, "vanish_paritymaker: a %d x %d grid has more cells than a removal test file can count",
-          n, m);
+  check_grid("vanish_paritymaker");
   queue<pair<int, int>> q[2];
   for (int i = 0; i < n; i++)
     for (int s = 0; s < m; s++) {

@@ -9,6 +9,7 @@ using namespace std;
 int main(int argc, char* argv[]) {
   registerGen(argc, argv, 1);
   bool strategy = read_options("strategy");
+  check_grid("vanish_peelmaker");
   // The start-cell draw of an empty grid fails; make it before walking the rows and columns.
   if (n < 1 || m < 1) start();
   vector<pair<int, int>> path = peel(n, m, [] { return rnd.next(2); });

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,10 +11,18 @@ using namespace std;
 
 vector<pair<int, int>> D = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-void refuse(const char* what) {
+void refuse(const string& what) {
   cerr << "vanish_reference: " << what << "\n";
   exit(1);
 }
+
+// Tells the end of the input from a bad token, which only the header can afford.
+void field(int& v, const char* name) {
+  if ((cin >> ws).eof()) refuse(string(name) + ": the input ends early");
+  if (!(cin >> v)) refuse(string(name) + ": not a 32-bit integer");
+}
+
+string at_event(int i) { return "event " + to_string(i) + ": "; }
 
 // The search of earliest arrivals is resumed at every event and advanced exactly to its time;
 // a cell vanishing at time T catches the token when it was reached by T with the token's parity.
@@ -21,24 +31,39 @@ int main() {
   cin.tie(nullptr);
   cout.tie(nullptr);
   int n, m, r, c, pts;
-  if (!(cin >> n >> m >> r >> c >> pts)) refuse("the header is cut short or not integer");
-  if (n < 1 || m < 1) refuse("the grid must have at least one row and one column");
-  if ((long long)n * m + 1 > 2147483647) refuse("n*m + 1 is beyond the signed 32-bit range");
-  if (r < 1 || r > n || c < 1 || c > m) refuse("the start cell lies outside the grid");
+  field(n, "n");
+  field(m, "m");
+  field(r, "r");
+  field(c, "c");
+  field(pts, "pts");
+  if (n < 1) refuse("n = " + to_string(n) + " is below 1");
+  if (m < 1) refuse("m = " + to_string(m) + " is below 1");
+  string grid = to_string(n) + " x " + to_string(m) + " grid";
+  if ((long long)n * m + 1 > 2147483647)
+    refuse("n*m + 1 = " + to_string((long long)n * m + 1) + " is beyond 2147483647 for the " + grid);
+  if (r < 1 || r > n) refuse("r = " + to_string(r) + " is outside 1..n (n = " + to_string(n) + ")");
+  if (c < 1 || c > m) refuse("c = " + to_string(c) + " is outside 1..m (m = " + to_string(m) + ")");
   r--;
   c--;
   int unreached = n * m + 1;
   deque<pair<int, int>> frontier = {{r, c}};
-  vector<vector<int>> arrival(n, vector<int>(m, unreached));
+  vector<vector<int>> arrival, del;
+  try {
+    arrival.assign(n, vector<int>(m, unreached));
+    del.assign(n, vector<int>(m, 0));
+  } catch (const bad_alloc&) {
+    refuse("no memory for the two tables of the " + grid);
+  }
   arrival[r][c] = 0;
-  vector<vector<int>> del(n, vector<int>(m, 0));
   int parity = (r + c) % 2;
   long long elapsed = 0;
   for (int i = 1; i <= n * m; i++) {
     int d;
-    if (!(cin >> d >> r >> c)) refuse("the events end early or hold a token that is not an integer");
-    if (d < 0) refuse("an event has a negative delay");
-    if (r < 1 || r > n || c < 1 || c > m) refuse("an event's cell lies outside the grid");
+    if (!(cin >> d >> r >> c))
+      refuse(at_event(i) + "the input ends early or holds a token that is not a 32-bit integer");
+    if (d < 0) refuse(at_event(i) + "delay " + to_string(d) + " is below 0");
+    if (r < 1 || r > n || c < 1 || c > m)
+      refuse(at_event(i) + "cell " + to_string(r) + " " + to_string(c) + " lies outside the " + grid);
     r--;
     c--;
     assert(!del[r][c]);

@@ -1,6 +1,6 @@
 // The frame of the two vanishing-cells test makers: options in their fixed order, the grid bound,
-// the start-cell draws and the two header lines, in O(1); and vanish_peelmaker's peeling path, O(n·m), which
-// takes its draws from the caller so that a test can choose them.
+// the start-cell draws and the two header lines, in O(1); and vanish_peelmaker's peeling path,
+// O(n·m), which takes its draws from the caller so that a test can choose them.
 #pragma once
 
 #include "testlib.h"

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -81,17 +77,6 @@ TEST(Meanweight, RefusesMalformedInputNamingThePlace) {
   for (const Refusal& c : cases) expect_refusal(run("meanweight_reference", c.input), c);
 }
 
-// The shell applies the limit to the program alone.
-Outcome run_limited(const std::string& program, const std::string& input, int mib) {
-  std::string base = testing::TempDir() + program + std::to_string(getpid()), in = base + ".in", out = base + ".out",
-              err = base + ".err";
-  std::ofstream(in) << input;
-  std::string command = "ulimit -v " + std::to_string(mib << 10) + "; exec " + binary(program) +
-                        " <" + in + " >" + out + " 2>" + err;
-  int status = std::system(command.c_str());
-  return {slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
-}
-
 // 400000000 queries would need 3.2 GB of answers; refusing the short file takes a few MB.
 TEST(Meanweight, HugeQueryCountRefusedInFewMegabytes) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -100,7 +85,7 @@ TEST(Meanweight, HugeQueryCountRefusedInFewMegabytes) {
   for (const Refusal& c : std::vector<Refusal>{{"0 2147483647\n", "", "query 1" + item},
                                                {"0 400000000\n5\n", "", "query 2" + item},
                                                {"1 400000000\n3 1\n4 3\n", "", "query 3" + item}})
-    expect_refusal(run_limited("meanweight_reference", c.input, 32), c);
+    expect_refusal(run("meanweight_reference", c.input, {}, 32), c);
 }
 
 long double mean_of(long long s, long long w) { return s == 0 ? 0 : (long double)s / w; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,10 @@ inline std::string slurp(const std::string& path) {
 
 inline std::string binary(const std::string& program) { return std::string(BIN_DIR) + "/" + program; }
 
+// address_mib, when not 0, limits the program's address space, so that a refusal of an allocation
+// it cannot have shows in a few seconds.
 inline Outcome run(const std::string& program, const std::string& input,
-               const std::vector<std::string>& args = {}) {
+                   const std::vector<std::string>& args = {}, long long address_mib = 0) {
   char dir[] = "/tmp/run.XXXXXX";
   if (!mkdtemp(dir)) abort();
   std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
@@ -42,6 +45,10 @@ inline Outcome run(const std::string& program, const std::string& input,
     dup2(fd0, 0);
     dup2(fd1, 1);
     dup2(fd2, 2);
+    if (address_mib) {
+      rlimit limit{rlim_t(address_mib) << 20, rlim_t(address_mib) << 20};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     // clique_reference keeps some tries allocated until exit on purpose.
     if (program == "clique_reference") setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<std::string> words{binary(program)};
@@ -55,7 +62,7 @@ inline Outcome run(const std::string& program, const std::string& input,
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   Outcome r{slurp(out), slurp(err),
-        WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
+            WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
   std::remove(in.c_str());
   std::remove(out.c_str());
   std::remove(err.c_str());

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -85,17 +81,6 @@ TEST(Vanish, RefusesInputOutsideTheFormatNamingThePlace) {
   for (const Refusal& c : cases) expect_refusal(run("vanish_reference", c.input), c);
 }
 
-// The shell applies the limit to the program alone.
-Outcome run_limited(const std::string& program, const std::string& input, int mib) {
-  std::string base = testing::TempDir() + program + std::to_string(getpid()), in = base + ".in",
-              out = base + ".out", err = base + ".err";
-  std::ofstream(in) << input;
-  std::string command = "ulimit -v " + std::to_string(mib << 10) + "; exec " + binary(program) +
-                        " <" + in + " >" + out + " 2>" + err;
-  int status = std::system(command.c_str());
-  return {slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
-}
-
 // Under 256 MiB of address space: the tables of 2000 x 2000 fit and are built, those of the
 // larger grids are refused before any event is read.
 TEST(Vanish, GridBeyondTheMemoryRefused) {
@@ -108,7 +93,7 @@ TEST(Vanish, GridBeyondTheMemoryRefused) {
       {"1 2147483646 1 1\n0\n", "no memory for the two tables of the 1 x 2147483646 grid"},
       {"2147483646 1 1 1\n0\n", "no memory for the two tables of the 2147483646 x 1 grid"},
   };
-  for (const Refusal& c : cases) expect_refusal(run_limited("vanish_reference", c.input, 256), c);
+  for (const Refusal& c : cases) expect_refusal(run("vanish_reference", c.input, {}, 256), c);
 }
 
 // Earliest arrivals computed afresh from every cell's vanishing time: a cell can be passed

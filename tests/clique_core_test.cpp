@@ -103,15 +103,16 @@ TEST(CliqueTrie, ClearReleasesEveryNode) {
   reference::clear(root);
 }
 
-// The pool hands out its last node and refuses the one after it.
+// The pool hands out its last node and refuses the one after it, naming the test.
 TEST(CliqueTrie, PoolFull) {
+  testNumber = 3;
   pooled::buf_num = pooled::poolCapacity - 2;
   int root = pooled::take();
   pooled::insert(1, 0, root);
   EXPECT_EQ(pooled::buf_num, pooled::poolCapacity);
   EXPECT_EQ(pooled::gt(0, 0, root), 1);
   EXPECT_EXIT(pooled::insert(0, 0, root), testing::ExitedWithCode(1),
-              "^clique_core_test: a test whose tries need more than 30000005 nodes\n$");
+              "^clique_core_test: test 3: the tries need more than 30000005 nodes\n$");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ void readNumber(Int& x, bool required, Where where, const char* what = "") {
 }
 
 // One test: n, m, k, the n values into a, and the edges into adjacency, whose rows are n
-// integers or a vertex set. The tables hold at most 40 vertices; the tries shift values by 0..63
-// bits.
+// integers or a vertex set. The tables hold at most 40 vertices; no bound on k is needed, since
+// the tries walk at most 32 levels.
 template <class Int, class Row>
 void readTest(Reading reading, Int& n, Int& k, std::vector<Int>& a,
               std::vector<Row>& adjacency) {
@@ -55,7 +55,7 @@ void readTest(Reading reading, Int& n, Int& k, std::vector<Int>& a,
   readNumber(m, reading == strict, field("m"));
   if (m < 0) refuse(thisTest() + ": m = " + std::to_string(m) + " is below 0");
   readNumber(k, reading == strict, field("k"));
-  if (k < -1 || k > 63) refuse(thisTest() + ": k = " + std::to_string(k) + " is outside -1..63");
+  if (k < -1) refuse(thisTest() + ": k = " + std::to_string(k) + " is below -1");
   a.assign(n, 0);
   for (Int i = 0; i < n; i++)
     readNumber(a[i], false, [&] { return "value " + std::to_string(i + 1) + " of " + thisTest(); });
@@ -91,14 +91,18 @@ int runTests(void (*solve)(), Reading reading) {
   return 0;
 }
 
-// Bit b of x, taken from x widened to 64 bits, so that every width up to 63 is defined.
-inline int bitOf(int x, int b) { return (int)((long long)x >> b & 1); }
+// The highest level a trie walks. Above bit 31 a 32-bit value widened to more bits only repeats
+// its sign bit, so those levels would copy the choice made at bit 31 and add powers of two that
+// wrap to nothing in the 32-bit sum: every k of 31 or more gives the results of k = 31.
+inline int topBit(int k) { return std::min(k, 31); }
+
+inline int bitOf(int x, int b) { return (unsigned)x >> b & 1; }
 
 // The trie over bits k..0, for either node form: node(v) is the record that link v names, take()
 // hands out a fresh record with two empty links, nil is the empty link.
 template <class Link, class Node, class Take>
 void trieInsert(int x, int k, Link v, Link nil, Node node, Take take) {
-  for (int b = k; b >= 0; b--) {
+  for (int b = topBit(k); b >= 0; b--) {
     Link& c = bitOf(x, b) ? node(v).child1 : node(v).child0;
     if (c == nil) c = take();
     v = c;
@@ -106,15 +110,15 @@ void trieInsert(int x, int k, Link v, Link nil, Node node, Take take) {
 }
 
 // The largest x XOR y over the stored y, bits k..0: the greedy walk takes the opposite bit
-// wherever it can. Powers of two above bit 31 wrap to nothing in the 32-bit sum.
+// wherever it can.
 template <class Link, class Node>
 int trieGt(int x, int k, Link v, Link nil, Node node) {
   if (k == -1 || v == nil) return 0;
   unsigned sum = 0;
-  for (int b = k; b >= 0 && v != nil; b--) {
+  for (int b = topBit(k); b >= 0 && v != nil; b--) {
     Link opposite = bitOf(x, b) ? node(v).child0 : node(v).child1;
     if (opposite != nil) {
-      sum += (unsigned)(1ULL << b);
+      sum += 1u << b;
       v = opposite;
     } else {
       v = bitOf(x, b) ? node(v).child1 : node(v).child0;

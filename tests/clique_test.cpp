@@ -95,8 +95,7 @@ TEST(Clique, Refusals) {
       {"1\n-1 0 0\n", "", "test 1: n = -1 is outside 0..40"},
       {"2\n1 0 0\n5\n41 0 0\n", "1 5\n", "test 2: n = 41 is outside 0..40"},
       {"1\n2 -1 0\n1 2\n", "", "test 1: m = -1 is below 0"},
-      {"1\n1 0 -2\n0\n", "", "test 1: k = -2 is outside -1..63"},
-      {"1\n1 0 64\n0\n", "", "test 1: k = 64 is outside -1..63"},
+      {"1\n1 0 -2\n0\n", "", "test 1: k = -2 is below -1"},
       {"2\n1 0 1\n1\n2 1 1\n1 1\n0 2\n", "1 1\n",
        "edge 1 of test 2: 0 2 has an end outside 1..n (n = 2)"},
       {"1\n2 1 1\n1 1\n2 3\n", "", "edge 1 of test 1: 2 3 has an end outside 1..n (n = 2)"},
@@ -151,6 +150,26 @@ TEST(Clique, SelfLoops) {
       {"2\n1 0 3\n4\n3 3 3\n5 6 7\n1 2\n2 3\n3 3\n", "1 4\n",
        "edge 3 of test 2: 3 3 joins a vertex to itself"},
   });
+}
+
+// k has no upper bound: a trie walks bits 31..0 for every k of 31 or more, and values below 2^31
+// have nothing above.
+TEST(Clique, WideBitWidths) {
+  expectAnswers(all, {
+      {"1\n1 0 64\n0\n", "1 0\n"},
+      {"2\n2 1 2147483647\n5 6\n1 2\n1 0 1000\n9\n", "2 3\n1 9\n"},
+  });
+  expectAnswers({"clique_subsets"}, {{"1\n1 0 9223372036854775807\n7\n", "1 7\n"}});
+  // Cliques across the halves of both trie solutions, found through their tries.
+  std::mt19937_64 rng(1101);
+  std::vector<Graph> tests;
+  for (int k : {31, 32, 64, 2147483647}) {
+    Graph g = planted(rng, 30, 30), h = multipartite(rng, 40, 30);
+    g.k = h.k = k;
+    tests.push_back(g);
+    tests.push_back(h);
+  }
+  expectBrute({"clique_reference", "clique_pooled", "clique_pivoting"}, tests);
 }
 
 // Around the sizes where the trie solutions switch from one subset pass to the split (24 and 25

@@ -6,75 +6,103 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 // Defined by each program: the name its refusals start with.
 extern const char programName[];
 
-[[noreturn]] inline void refuse(const char* what) {
+// The test being read, counted from 1, so that a refusal can name it.
+inline long long testNumber = 0;
+
+[[noreturn]] inline void refuse(const std::string& line) {
   std::cout.flush();
-  std::cerr << programName << ": " << what << "\n";
+  std::cerr << programName << ": " << line << "\n";
   std::exit(1);
 }
 
-// The tables of every solution hold at most 40 vertices; the tries shift values by 0..63 bits.
-template <class Int>
-void checkCounts(Int n, Int m, Int k) {
-  if (n < 0 || n > 40) refuse("a vertex count outside 0..40");
-  if (m < 0) refuse("a negative edge count");
-  if (k < -1 || k > 63) refuse("a bit width outside -1..63");
+inline std::string thisTest() { return "test " + std::to_string(testNumber); }
+
+// clique_pivoting requires every count and edge and refuses an edge from a vertex to itself;
+// the others read a number the input no longer holds as its default (t as 1, n, m, k and the
+// values as 0) and take a self-loop as no edge.
+enum Reading { withDefaults, strict };
+
+// Reads x; when the input has ended x keeps its value, unless it is required. A token that is
+// there but is not an integer of x's width is refused at its place: "<where>: <what>not a ...".
+template <class Int, class Where>
+void readNumber(Int& x, bool required, Where where, const char* what = "") {
+  if ((std::cin >> std::ws).eof()) {
+    if (required) refuse(where() + ": the input ends early");
+  } else if (!(std::cin >> x)) {
+    refuse(where() + ": " + what + "not a " + std::to_string(8 * sizeof(Int)) + "-bit integer");
+  }
 }
 
-template <class Int>
-void checkEnds(Int u, Int v, Int n) {
-  if (u < 1 || u > n || v < 1 || v > n) refuse("an edge end outside 1..n");
-}
-
-template <class Int>
-void checkTestCount(Int t) {
-  if (t < 0) refuse("a negative test count");
-}
-
-// One test, where a number the input no longer holds keeps its default 0: a missing test reads
-// as n = m = k = 0, and an edge list cut short as the pair 0 0, which is refused.
-template <class Int>
-void readTest(Int& n, Int& k, std::vector<Int>& a, std::vector<std::vector<Int>>& adjacency) {
+// One test: n, m, k, the n values into a, and the edges into adjacency, whose rows are n
+// integers or a vertex set. The tables hold at most 40 vertices; no bound on k is needed, since
+// the tries walk at most 32 levels.
+template <class Int, class Row>
+void readTest(Reading reading, Int& n, Int& k, std::vector<Int>& a,
+              std::vector<Row>& adjacency) {
+  auto field = [](const char* name) { return [name] { return thisTest() + ": " + name; }; };
   Int m = 0;
   n = k = 0;
-  std::cin >> n >> m >> k;
-  checkCounts(n, m, k);
+  readNumber(n, reading == strict, field("n"));
+  if (n < 0 || n > 40) refuse(thisTest() + ": n = " + std::to_string(n) + " is outside 0..40");
+  readNumber(m, reading == strict, field("m"));
+  if (m < 0) refuse(thisTest() + ": m = " + std::to_string(m) + " is below 0");
+  readNumber(k, reading == strict, field("k"));
+  if (k < -1) refuse(thisTest() + ": k = " + std::to_string(k) + " is below -1");
   a.assign(n, 0);
-  for (Int& x : a) std::cin >> x;
-  adjacency.assign(n, std::vector<Int>(n, 0));
+  for (Int i = 0; i < n; i++)
+    readNumber(a[i], false, [&] { return "value " + std::to_string(i + 1) + " of " + thisTest(); });
+  if constexpr (std::is_same_v<Row, std::vector<Int>>)
+    adjacency.assign(n, Row(n, 0));
+  else
+    adjacency.assign(n, Row());
   for (Int e = 0; e < m; e++) {
+    auto where = [&] { return "edge " + std::to_string(e + 1) + " of " + thisTest(); };
     Int u = 0, v = 0;
-    std::cin >> u >> v;
-    checkEnds(u, v, n);
+    readNumber(u, true, where, "an end is ");
+    readNumber(v, true, where, "an end is ");
+    std::string pair = std::to_string(u) + " " + std::to_string(v);
+    if (u < 1 || u > n || v < 1 || v > n)
+      refuse(where() + ": " + pair + " has an end outside 1..n (n = " + std::to_string(n) + ")");
+    if (u == v && reading == strict) refuse(where() + ": " + pair + " joins a vertex to itself");
     adjacency[u - 1][v - 1] = adjacency[v - 1][u - 1] = 1;
   }
 }
 
-// The solutions' main: t is 1 when the input holds no number.
+// The solutions' main: t is 1 when the input holds no number, unless the reading is strict.
 template <class Int>
-int runTests(void (*solve)()) {
+int runTests(void (*solve)(), Reading reading) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   Int t = 1;
-  std::cin >> t;
-  checkTestCount(t);
-  while (t--) solve();
+  readNumber(t, reading == strict, [] { return std::string("test count"); });
+  if (t < 0) refuse("test count = " + std::to_string(t) + " is below 0");
+  while (t--) {
+    testNumber++;
+    solve();
+  }
   return 0;
 }
 
-// Bit b of x, taken from x widened to 64 bits, so that every width up to 63 is defined.
-inline int bitOf(int x, int b) { return (int)((long long)x >> b & 1); }
+// The highest level a trie walks. Above bit 31 a 32-bit value widened to more bits only repeats
+// its sign bit, so those levels would copy the choice made at bit 31 and add powers of two that
+// wrap to nothing in the 32-bit sum: every k of 31 or more gives the results of k = 31.
+inline int topBit(int k) { return std::min(k, 31); }
+
+inline int bitOf(int x, int b) { return (unsigned)x >> b & 1; }
 
 // The trie over bits k..0, for either node form: node(v) is the record that link v names, take()
 // hands out a fresh record with two empty links, nil is the empty link.
 template <class Link, class Node, class Take>
 void trieInsert(int x, int k, Link v, Link nil, Node node, Take take) {
-  for (int b = k; b >= 0; b--) {
+  for (int b = topBit(k); b >= 0; b--) {
     Link& c = bitOf(x, b) ? node(v).child1 : node(v).child0;
     if (c == nil) c = take();
     v = c;
@@ -82,15 +110,15 @@ void trieInsert(int x, int k, Link v, Link nil, Node node, Take take) {
 }
 
 // The largest x XOR y over the stored y, bits k..0: the greedy walk takes the opposite bit
-// wherever it can. Powers of two above bit 31 wrap to nothing in the 32-bit sum.
+// wherever it can.
 template <class Link, class Node>
 int trieGt(int x, int k, Link v, Link nil, Node node) {
   if (k == -1 || v == nil) return 0;
   unsigned sum = 0;
-  for (int b = k; b >= 0 && v != nil; b--) {
+  for (int b = topBit(k); b >= 0 && v != nil; b--) {
     Link opposite = bitOf(x, b) ? node(v).child0 : node(v).child1;
     if (opposite != nil) {
-      sum += (unsigned)(1ULL << b);
+      sum += 1u << b;
       v = opposite;
     } else {
       v = bitOf(x, b) ? node(v).child1 : node(v).child0;
@@ -155,7 +183,7 @@ void solveMeet(int h, int xorsRoom, Examine examine) {
   int n, k;
   std::vector<int> a;
   std::vector<std::vector<int>> adjacency;
-  readTest(n, k, a, adjacency);
+  readTest(withDefaults, n, k, a, adjacency);
   BestPair best;
   MaskXor xorOf(a, std::min(n, h));
   if (n <= h) {

@@ -31,28 +31,11 @@ void cliques(const vector<VertexSet>& adjacency, Report& report, VertexSet candi
   }
 }
 
-// Without defaults a number that could not be read would be undetermined.
-void readOrRefuse(int& x) {
-  if (!(cin >> x)) refuse("a test ends early or holds a token that is not an integer");
-}
-
 void solveTest() {
-  int n, m, k;
-  readOrRefuse(n);
-  readOrRefuse(m);
-  readOrRefuse(k);
-  checkCounts(n, m, k);
-  vector<int> a(n, 0);
-  for (int& x : a) cin >> x;
-  vector<VertexSet> adjacency(n);
-  for (int e = 0; e < m; e++) {
-    int u, v;
-    readOrRefuse(u);
-    readOrRefuse(v);
-    checkEnds(u, v, n);
-    adjacency[u - 1].set(v - 1);
-    adjacency[v - 1].set(u - 1);
-  }
+  int n, k;
+  vector<int> a;
+  vector<VertexSet> adjacency;
+  readTest(strict, n, k, a, adjacency);
   if (n == 0) {
     cout << "-1 -1\n";
     return;
@@ -72,12 +55,4 @@ void solveTest() {
   cout << bestSize << " " << bestXor << "\n";
 }
 
-int main() {
-  ios::sync_with_stdio(false);
-  cin.tie(nullptr);
-  int t;
-  if (!(cin >> t)) refuse("the input holds no test count");
-  checkTestCount(t);
-  while (t--) solveTest();
-  return 0;
-}
+int main() { return runTests<int>(solveTest, strict); }

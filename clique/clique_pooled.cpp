@@ -19,7 +19,7 @@ int buf_num;
 bor_node& node(int v) { return bufer[v]; }
 
 int take() {
-  if (buf_num == poolCapacity) refuse("a test whose tries need more than 30000005 nodes");
+  if (buf_num == poolCapacity) refuse(thisTest() + ": the tries need more than 30000005 nodes");
   bufer[buf_num] = bor_node();
   return buf_num++;
 }
@@ -44,4 +44,4 @@ void solve() {
   });
 }
 
-int main() { return runTests<int>(solve); }
+int main() { return runTests<int>(solve, withDefaults); }

@@ -39,4 +39,4 @@ void solve() {
   });
 }
 
-int main() { return runTests<int>(solve); }
+int main() { return runTests<int>(solve, withDefaults); }

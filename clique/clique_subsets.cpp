@@ -10,12 +10,12 @@ void solve() {
   long long n, k;
   vector<long long> a;
   vector<vector<long long>> adjacency;
-  readTest(n, k, a, adjacency);
+  readTest(withDefaults, n, k, a, adjacency);
   vector<bool> subsetIsClique;
   try {
     subsetIsClique.assign(1ULL << n, false);
   } catch (const bad_alloc&) {
-    refuse("no memory for the table of 2^n bits");
+    refuse(thisTest() + ": no memory for the table of 2^" + to_string(n) + " bits");
   }
   subsetIsClique[0] = true;
   if (n == 0) {
@@ -45,4 +45,4 @@ void solve() {
   cout << bestSize << " " << bestXor << "\n";
 }
 
-int main() { return runTests<long long>(solve); }
+int main() { return runTests<long long>(solve, withDefaults); }

@@ -63,8 +63,9 @@ TYPED_TEST(CliqueTrie, LargestXor) {
       {2, {6, 6}, 1, 7, 4},            // a value stored twice takes no new node
       {2, {3, 5, 6}, 1, 7, 9},
       {31, {0}, -1, -1, 33},           // bit 31 wraps to a negative result
-      {63, {0}, -1, -1, 65},           // bits above 31 add nothing to the 32-bit sum
-      {63, {1}, 0, 1, 65},
+      {63, {0}, -1, -1, 33},           // a wider k walks bits 31..0 only
+      {63, {1}, 0, 1, 33},
+      {2147483647, {5}, 3, 6, 33},
   };
   for (const TrieCase& c : cases) {
     TypeParam trie;
@@ -90,6 +91,24 @@ TYPED_TEST(CliqueTrie, RandomSets) {
   }
 }
 
+// Every k of 31 or more answers as the walk over bits k..0 of the values widened to 64 bits,
+// whose bits above 31 repeat the sign: the largest XOR over all 32 bits, taken unsigned.
+TYPED_TEST(CliqueTrie, WideWidthsAsWidenedValues) {
+  std::mt19937 rng(1105);
+  for (int k : {31, 32, 47, 63, 64, 2147483647}) {
+    std::vector<int> stored(1 + rng() % 40);
+    TypeParam trie;
+    for (int& y : stored) trie.insert(y = rng(), k);
+    for (int q = 0; q < 20; q++) {
+      int x = rng();
+      unsigned long long mask = k >= 63 ? ~0ULL : (2ULL << k) - 1, best = 0;
+      for (int y : stored) best = std::max(best, ((long long)x ^ (long long)y) & mask);
+      EXPECT_EQ(trie.gt(x, k), (int)(unsigned)best) << k;
+    }
+    EXPECT_LE(trie.nodes(), 1 + 32 * (int)stored.size()) << k;
+  }
+}
+
 TEST(CliqueTrie, NoTrie) {
   EXPECT_EQ(reference::gt(5, 3, nullptr), 0);
   EXPECT_EQ(pooled::gt(5, 3, -1), 0);
@@ -103,15 +122,16 @@ TEST(CliqueTrie, ClearReleasesEveryNode) {
   reference::clear(root);
 }
 
-// The pool hands out its last node and refuses the one after it.
+// The pool hands out its last node and refuses the one after it, naming the test.
 TEST(CliqueTrie, PoolFull) {
+  testNumber = 3;
   pooled::buf_num = pooled::poolCapacity - 2;
   int root = pooled::take();
   pooled::insert(1, 0, root);
   EXPECT_EQ(pooled::buf_num, pooled::poolCapacity);
   EXPECT_EQ(pooled::gt(0, 0, root), 1);
   EXPECT_EXIT(pooled::insert(0, 0, root), testing::ExitedWithCode(1),
-              "^clique_core_test: a test whose tries need more than 30000005 nodes\n$");
+              "^clique_core_test: test 3: the tries need more than 30000005 nodes\n$");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(CliqueHeavy, PoolOutgrown) {
   std::string input = text({small, big});
   Outcome pooled = run("clique_pooled", input);
   EXPECT_EQ(pooled.out, bruteLine(small));
-  EXPECT_EQ(pooled.err, "clique_pooled: a test whose tries need more than 30000005 nodes\n");
+  EXPECT_EQ(pooled.err, "clique_pooled: test 2: the tries need more than 30000005 nodes\n");
   EXPECT_EQ(pooled.status, 1);
   expectBrute({"clique_reference", "clique_pivoting"}, {small, big});
 }

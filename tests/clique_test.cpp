@@ -70,33 +70,106 @@ TEST(Clique, Answers) {
 }
 
 TEST(Clique, MissingInput) {
-  const std::string cutShort = "a test ends early or holds a token that is not an integer";
   expectAnswers(withDefaults, {
       {"", "-1 -1\n"},
       {"3\n1 0 5\n7\n", "1 7\n-1 -1\n-1 -1\n"},
   });
   expectRefusals({"clique_pivoting"}, {
-      {"", "", "the input holds no test count"},
-      {"2\n1 0 5\n7\n", "1 7\n", cutShort},
-      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", cutShort},
-      {"1\n2 1 3\n1 1\n1 x\n", "", cutShort},
+      {"", "", "test count: the input ends early"},
+      {"2\n1 0 5\n7\n", "1 7\n", "test 2: n: the input ends early"},
+      {"1\n2", "", "test 1: m: the input ends early"},
+      {"1\n2 1 ", "", "test 1: k: the input ends early"},
+      {"2\n1 0 2\n3\n2 1 3\n1 1\n1", "1 3\n", "edge 1 of test 2: the input ends early"},
+      {"1\n2 1 3\n1 1\n1 x\n", "", "edge 1 of test 1: an end is not a 32-bit integer"},
   });
-  // An edge list cut short reads the pair 0 0.
-  expectRefusals(withDefaults,
-                 {{"2\n1 0 1\n1\n2 2 1\n1 1\n1 2\n", "1 1\n", "an edge end outside 1..n"}});
+  // Every solution needs the edges that m announces.
+  expectRefusals(all, {
+      {"2\n1 0 1\n1\n2 2 1\n1 1\n1 2\n", "1 1\n", "edge 2 of test 2: the input ends early"},
+      {"1\n2 1 0\n1 1\n1", "", "edge 1 of test 1: the input ends early"},
+  });
 }
 
 TEST(Clique, Refusals) {
   expectRefusals(all, {
-      {"-1\n", "", "a negative test count"},
-      {"1\n-1 0 0\n", "", "a vertex count outside 0..40"},
-      {"2\n1 0 0\n5\n41 0 0\n", "1 5\n", "a vertex count outside 0..40"},
-      {"1\n2 -1 0\n1 2\n", "", "a negative edge count"},
-      {"1\n1 0 -2\n0\n", "", "a bit width outside -1..63"},
-      {"1\n1 0 64\n0\n", "", "a bit width outside -1..63"},
-      {"2\n1 0 1\n1\n2 1 1\n1 1\n0 2\n", "1 1\n", "an edge end outside 1..n"},
-      {"1\n2 1 1\n1 1\n2 3\n", "", "an edge end outside 1..n"},
+      {"-1\n", "", "test count = -1 is below 0"},
+      {"1\n-1 0 0\n", "", "test 1: n = -1 is outside 0..40"},
+      {"2\n1 0 0\n5\n41 0 0\n", "1 5\n", "test 2: n = 41 is outside 0..40"},
+      {"1\n2 -1 0\n1 2\n", "", "test 1: m = -1 is below 0"},
+      {"1\n1 0 -2\n0\n", "", "test 1: k = -2 is below -1"},
+      {"2\n1 0 1\n1\n2 1 1\n1 1\n0 2\n", "1 1\n",
+       "edge 1 of test 2: 0 2 has an end outside 1..n (n = 2)"},
+      {"1\n2 1 1\n1 1\n2 3\n", "", "edge 1 of test 1: 2 3 has an end outside 1..n (n = 2)"},
+      {"3\n1 0 0\n5\n4 6 3\n1 2 3 4\n1 2\n1 3\n1 4\n2 3\n3 7\n3 4\n1 0 0\n6\n", "1 5\n",
+       "edge 5 of test 2: 3 7 has an end outside 1..n (n = 4)"},
   });
+}
+
+// A token that is there but does not fit the reader's width is refused where it stands; it is
+// never taken for the end of the input or clamped into a count.
+TEST(Clique, NotAnInteger) {
+  for (const std::string& program : all) {
+    std::string width = program == "clique_subsets" ? "64-bit" : "32-bit";
+    expectRefusals({program}, {
+        {"x\n", "", "test count: not a " + width + " integer"},
+        {"2\n1 0 1\n1\n- 0 0\n", "1 1\n", "test 2: n: not a " + width + " integer"},
+        {"1\n1 + 0\n", "", "test 1: m: not a " + width + " integer"},
+        {"1\n3 0 5\n5 x 7\n", "", "value 2 of test 1: not a " + width + " integer"},
+        {"1\n2 1 3\n1 1\n1 -\n", "", "edge 1 of test 1: an end is not a " + width + " integer"},
+    });
+  }
+  const std::vector<std::string> narrow = {"clique_reference", "clique_pooled",
+                                           "clique_pivoting"};
+  expectRefusals(narrow, {
+      {"2147483648\n", "", "test count: not a 32-bit integer"},
+      {"-2147483649\n", "", "test count: not a 32-bit integer"},
+      {"2\n1 0 1\n1\n2147483648 0 0\n", "1 1\n", "test 2: n: not a 32-bit integer"},
+      {"1\n1 4294967296 0\n", "", "test 1: m: not a 32-bit integer"},
+      {"1\n1 0 2147483648\n", "", "test 1: k: not a 32-bit integer"},
+      {"2\n1 0 1\n1\n3 0 31\n1 2 2147483648\n", "1 1\n", "value 3 of test 2: not a 32-bit integer"},
+      {"1\n2 1 3\n1 1\n1 -2147483649\n", "", "edge 1 of test 1: an end is not a 32-bit integer"},
+  });
+  expectRefusals({"clique_subsets"}, {
+      {"9223372036854775808\n", "", "test count: not a 64-bit integer"},
+      {"2\n1 0 1\n1\n2147483648 0 0\n", "1 1\n", "test 2: n = 2147483648 is outside 0..40"},
+      {"1\n1 0 -9223372036854775809\n", "", "test 1: k: not a 64-bit integer"},
+      {"1\n1 0 5\n9223372036854775808\n", "", "value 1 of test 1: not a 64-bit integer"},
+      {"1\n2 1 3\n1 1\n4294967297 1\n", "",
+       "edge 1 of test 1: 4294967297 1 has an end outside 1..n (n = 2)"},
+  });
+}
+
+// An edge from a vertex to itself is outside the format; clique_pivoting refuses it, the others
+// take it as no edge.
+TEST(Clique, SelfLoops) {
+  expectAnswers(withDefaults, {
+      {"1\n1 1 3\n5\n1 1\n", "1 5\n"},
+      {"1\n2 2 3\n5 6\n1 1\n1 2\n", "2 3\n"},
+  });
+  expectRefusals({"clique_pivoting"}, {
+      {"1\n1 1 3\n5\n1 1\n", "", "edge 1 of test 1: 1 1 joins a vertex to itself"},
+      {"2\n1 0 3\n4\n3 3 3\n5 6 7\n1 2\n2 3\n3 3\n", "1 4\n",
+       "edge 3 of test 2: 3 3 joins a vertex to itself"},
+  });
+}
+
+// k has no upper bound: a trie walks bits 31..0 for every k of 31 or more, and values below 2^31
+// have nothing above.
+TEST(Clique, WideBitWidths) {
+  expectAnswers(all, {
+      {"1\n1 0 64\n0\n", "1 0\n"},
+      {"2\n2 1 2147483647\n5 6\n1 2\n1 0 1000\n9\n", "2 3\n1 9\n"},
+  });
+  expectAnswers({"clique_subsets"}, {{"1\n1 0 9223372036854775807\n7\n", "1 7\n"}});
+  // Cliques across the halves of both trie solutions, found through their tries.
+  std::mt19937_64 rng(1101);
+  std::vector<Graph> tests;
+  for (int k : {31, 32, 64, 2147483647}) {
+    Graph g = planted(rng, 30, 30), h = multipartite(rng, 40, 30);
+    g.k = h.k = k;
+    tests.push_back(g);
+    tests.push_back(h);
+  }
+  expectBrute({"clique_reference", "clique_pooled", "clique_pivoting"}, tests);
 }
 
 // Around the sizes where the trie solutions switch from one subset pass to the split (24 and 25
@@ -161,7 +234,7 @@ TEST(Clique, SubsetsTableOutOfMemory) {
   int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_EQ(slurp(out), "1 5\n");
-  EXPECT_EQ(slurp(err), "clique_subsets: no memory for the table of 2^n bits\n");
+  EXPECT_EQ(slurp(err), "clique_subsets: test 2: no memory for the table of 2^40 bits\n");
 }
 
 }  // namespace

@@ -24,14 +24,18 @@ inline void expect_answers(const std::string& program, const std::vector<Case>& 
   }
 }
 
-// Refused input: the answers made before the fault, then one line on standard error that names
-// the program, and status 1.
-inline void expect_refusals(const std::string& program, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    Outcome r = run(program, c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.status, 1) << c.input;
-    EXPECT_EQ(r.err.rfind(program + ": ", 0), 0u) << c.input << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.input << r.err;
+struct Refusal {
+  std::string input, output, reason;  // reason: the line after "<program>: "
+};
+
+// Refused input: the answers made before the fault, then exactly the line "<program>: <reason>"
+// on standard error, and status 1. address_mib, when not 0, limits the program's address space.
+inline void expect_refusals(const std::string& program, const std::vector<Refusal>& cases,
+                            long long address_mib = 0) {
+  for (const Refusal& c : cases) {
+    Outcome r = run(program, c.input, {}, address_mib);
+    EXPECT_EQ(r.out, c.output) << program << "\n" << c.input;
+    EXPECT_EQ(r.err, program + ": " + c.reason + "\n") << program << "\n" << c.input;
+    EXPECT_EQ(r.status, 1) << program << "\n" << c.input;
   }
 }

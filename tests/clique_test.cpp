@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,18 +23,8 @@ void expectAnswers(const std::vector<std::string>& programs, const std::vector<C
   }
 }
 
-struct Refusal {
-  std::string input, output, reason;  // reason: the text after "<program>: "
-};
-
 void expectRefusals(const std::vector<std::string>& programs, const std::vector<Refusal>& cases) {
-  for (const std::string& program : programs)
-    for (const Refusal& c : cases) {
-      Outcome r = run(program, c.input);
-      EXPECT_EQ(r.out, c.output) << program << "\n" << c.input;
-      EXPECT_EQ(r.err, program + ": " + c.reason + "\n") << program << "\n" << c.input;
-      EXPECT_EQ(r.status, 1) << program << "\n" << c.input;
-    }
+  for (const std::string& program : programs) expect_refusals(program, cases);
 }
 
 TEST(Clique, Answers) {
@@ -226,15 +214,9 @@ TEST(Clique, SubsetsTableOutOfMemory) {
   GTEST_SKIP() << "an address-space limit leaves the sanitizer no room for its shadow memory";
 #endif
   Graph small = {1, 3, {5}, {}}, big = {40, 3, std::vector<long long>(40, 1), {}};
-  std::string dir = testing::TempDir(), in = dir + "clique_big.txt", out = dir + "clique_big.out",
-              err = dir + "clique_big.err";
-  std::ofstream(in) << text({small, big});
-  std::string command = "ulimit -v 1048576; exec " + binary("clique_subsets") + " <" + in +
-                        " >" + out + " 2>" + err;
-  int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-  EXPECT_EQ(slurp(out), "1 5\n");
-  EXPECT_EQ(slurp(err), "clique_subsets: test 2: no memory for the table of 2^40 bits\n");
+  expect_refusals("clique_subsets",
+                  {{text({small, big}), "1 5\n", "test 2: no memory for the table of 2^40 bits"}},
+                  1024);
 }
 
 }  // namespace

@@ -35,21 +35,6 @@ inline std::string with_bad_query(const std::vector<int>& a, const queries_t& go
   return s.substr(0, n_end + 1) + std::to_string(good.size() + 1) + s.substr(q_end) + tail;
 }
 
-struct Refusal {
-  std::string input, output, err;  // err: the line after "<program>: "
-};
-
-// Refused input: the answers before the fault, then exactly one line naming the program, the
-// place and the fault, and status 1.
-inline void expect_refused(const std::string& program, const std::vector<Refusal>& cases) {
-  for (const Refusal& c : cases) {
-    Outcome r = run(program, c.input);
-    EXPECT_EQ(r.out, c.output) << program << "\n" << c.input;
-    EXPECT_EQ(r.err, program + ": " + c.err + "\n") << c.input;
-    EXPECT_EQ(r.status, 1) << program << "\n" << c.input;
-  }
-}
-
 inline const std::string cut_text =
     "the input ends early or holds a token that is not a 32-bit integer";
 

@@ -81,7 +81,7 @@ TEST(KeystrokeOffline, TableLimit) {
   expect_offline_like_direct(seq, {{1, 2047}, {2047, 2047}, {2000, 2047}, {1, 3}}, 3);
   seq.push_back(1);
   string err = "n = 2048 is above 2047 and the values are not all equal";
-  expect_refused("keystroke_offline",
+  expect_refusals("keystroke_offline",
                  {{keystroke_input(seq, {{1, 2}}), "", err}, {keystroke_input(seq, {}), "", err}});
 }
 

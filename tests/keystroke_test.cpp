@@ -107,7 +107,7 @@ TEST(KeystrokeReference, FullPrecalcAndBlocks) {
 class KeystrokeRefusals : public testing::TestWithParam<string> {};
 
 TEST_P(KeystrokeRefusals, NameThePlace) {
-  expect_refused(GetParam(), keystroke_refusals(GetParam()));
+  expect_refusals(GetParam(), keystroke_refusals(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keystroke, KeystrokeRefusals,
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Keystroke, KeystrokeRefusals,
 TEST(KeystrokePrograms, ClosedFormsRefuseLongerSequences) {
   string input = "1073741825 1 0 0\n1 1 1\n";
   for (string program : {"keystroke_ones", "keystroke_mixed"})
-    expect_refused(program, {{input, "", "n = 1073741825 is above 1073741824, the longest "
+    expect_refusals(program, {{input, "", "n = 1073741825 is above 1073741824, the longest "
                                          "sequence this program's 32-bit arithmetic holds"}});
-  expect_refused("keystroke_plain", {{input, "", "value 4: " + cut_text}});
+  expect_refusals("keystroke_plain", {{input, "", "value 4: " + cut_text}});
 }
 
 TEST(KeystrokeEditorChecker, CatchesEveryFault) {

@@ -41,16 +41,6 @@ TEST(Meanweight, WrappedTotalsStayDefined) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
 }
 
-struct Refusal {
-  std::string input, output, reason;  // reason: the text after "meanweight_reference: "
-};
-
-void expect_refusal(const Outcome& r, const Refusal& c) {
-  EXPECT_EQ(r.out, c.output) << c.input;
-  EXPECT_EQ(r.err, "meanweight_reference: " + c.reason + "\n") << c.input;
-  EXPECT_EQ(r.status, 1) << c.input;
-}
-
 const std::string item = ": the input ends early or holds a token that is not a 64-bit integer";
 
 TEST(Meanweight, RefusesMalformedInputNamingThePlace) {
@@ -74,7 +64,7 @@ TEST(Meanweight, RefusesMalformedInputNamingThePlace) {
       {"0 400000000\n5\n", "", "query 2" + item},
       {"2147483647 0\n", "", "item 1" + item},
   };
-  for (const Refusal& c : cases) expect_refusal(run("meanweight_reference", c.input), c);
+  expect_refusals("meanweight_reference", cases);
 }
 
 // 400000000 queries would need 3.2 GB of answers; refusing the short file takes a few MB.
@@ -82,10 +72,11 @@ TEST(Meanweight, HugeQueryCountRefusedInFewMegabytes) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "an address-space limit leaves the sanitizer no room for its shadow memory";
 #endif
-  for (const Refusal& c : std::vector<Refusal>{{"0 2147483647\n", "", "query 1" + item},
-                                               {"0 400000000\n5\n", "", "query 2" + item},
-                                               {"1 400000000\n3 1\n4 3\n", "", "query 3" + item}})
-    expect_refusal(run("meanweight_reference", c.input, {}, 32), c);
+  expect_refusals("meanweight_reference",
+                  {{"0 2147483647\n", "", "query 1" + item},
+                   {"0 400000000\n5\n", "", "query 2" + item},
+                   {"1 400000000\n3 1\n4 3\n", "", "query 3" + item}},
+                  32);
 }
 
 long double mean_of(long long s, long long w) { return s == 0 ? 0 : (long double)s / w; }

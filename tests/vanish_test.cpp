@@ -39,16 +39,6 @@ TEST(Vanish, RepeatedCellFailsTheCheck) {
   EXPECT_EQ(r.status, 128 + SIGABRT);
 }
 
-struct Refusal {
-  std::string input, reason;  // reason: the text after "vanish_reference: "; nothing is written
-};
-
-void expect_refusal(const Outcome& r, const Refusal& c) {
-  EXPECT_EQ(r.out, "") << c.input;
-  EXPECT_EQ(r.err, "vanish_reference: " + c.reason + "\n") << c.input;
-  EXPECT_EQ(r.status, 1) << c.input;
-}
-
 const std::string cut = ": the input ends early or holds a token that is not a 32-bit integer";
 
 TEST(Vanish, RefusesInputOutsideTheFormatNamingThePlace) {
@@ -56,29 +46,31 @@ TEST(Vanish, RefusesInputOutsideTheFormatNamingThePlace) {
   std::string eleven;
   for (int y = 2; y <= 12; y++) eleven += "0 1 " + std::to_string(y) + "\n";
   const std::vector<Refusal> cases = {
-      {"", "n: the input ends early"},
-      {"2 2 1", "c: the input ends early"},
-      {"2 2 1 1\n", "pts: the input ends early"},
-      {"2 2 1 1\nabc\n", "pts: not a 32-bit integer"},
-      {"1 2147483648 1 1\n0\n", "m: not a 32-bit integer"},
-      {"x 2 1 1\n0\n", "n: not a 32-bit integer"},
-      {"0 2 1 1\n0\n", "n = 0 is below 1"},
-      {"-1 -1 1 1\n0\n", "n = -1 is below 1"},
-      {"2 0 1 1\n0\n", "m = 0 is below 1"},
-      {"65536 32768 1 1\n0\n", "n*m + 1 = 2147483649 is beyond 2147483647 for the 65536 x 32768 grid"},
-      {"1 2147483647 1 1\n0\n", "n*m + 1 = 2147483648 is beyond 2147483647 for the 1 x 2147483647 grid"},
-      {"2 2 3 1\n0\n1 1 1\n", "r = 3 is outside 1..n (n = 2)"},
-      {"2 2 1 0\n0\n1 1 1\n", "c = 0 is outside 1..m (m = 2)"},
-      {"2 2 1 1\n0\n1 3 1\n", "event 1: cell 3 1 lies outside the 2 x 2 grid"},
-      {"2 2 1 1\n0\n1 1 0\n", "event 1: cell 1 0 lies outside the 2 x 2 grid"},
-      {"1 20 1 1\n0\n" + eleven + "0 5 1\n", "event 12: cell 5 1 lies outside the 1 x 20 grid"},
-      {"2 2 1 1\n0\n-1 2 2\n", "event 1: delay -1 is below 0"},
-      {"2 2 1 1\n0\n1 2 2\n1 1 2\n", "event 3" + cut},  // too few events, none catches
-      {"2 2 1 1\n0\n1 2 2\n1 x 2\n", "event 2" + cut},
-      {"2 2 1 1\n0\n2147483648 2 2\n", "event 1" + cut},
-      {"1 20 1 1\n0\n" + eleven, "event 12" + cut},
+      {"", "", "n: the input ends early"},
+      {"2 2 1", "", "c: the input ends early"},
+      {"2 2 1 1\n", "", "pts: the input ends early"},
+      {"2 2 1 1\nabc\n", "", "pts: not a 32-bit integer"},
+      {"1 2147483648 1 1\n0\n", "", "m: not a 32-bit integer"},
+      {"x 2 1 1\n0\n", "", "n: not a 32-bit integer"},
+      {"0 2 1 1\n0\n", "", "n = 0 is below 1"},
+      {"-1 -1 1 1\n0\n", "", "n = -1 is below 1"},
+      {"2 0 1 1\n0\n", "", "m = 0 is below 1"},
+      {"65536 32768 1 1\n0\n", "",
+       "n*m + 1 = 2147483649 is beyond 2147483647 for the 65536 x 32768 grid"},
+      {"1 2147483647 1 1\n0\n", "",
+       "n*m + 1 = 2147483648 is beyond 2147483647 for the 1 x 2147483647 grid"},
+      {"2 2 3 1\n0\n1 1 1\n", "", "r = 3 is outside 1..n (n = 2)"},
+      {"2 2 1 0\n0\n1 1 1\n", "", "c = 0 is outside 1..m (m = 2)"},
+      {"2 2 1 1\n0\n1 3 1\n", "", "event 1: cell 3 1 lies outside the 2 x 2 grid"},
+      {"2 2 1 1\n0\n1 1 0\n", "", "event 1: cell 1 0 lies outside the 2 x 2 grid"},
+      {"1 20 1 1\n0\n" + eleven + "0 5 1\n", "", "event 12: cell 5 1 lies outside the 1 x 20 grid"},
+      {"2 2 1 1\n0\n-1 2 2\n", "", "event 1: delay -1 is below 0"},
+      {"2 2 1 1\n0\n1 2 2\n1 1 2\n", "", "event 3" + cut},  // too few events, none catches
+      {"2 2 1 1\n0\n1 2 2\n1 x 2\n", "", "event 2" + cut},
+      {"2 2 1 1\n0\n2147483648 2 2\n", "", "event 1" + cut},
+      {"1 20 1 1\n0\n" + eleven, "", "event 12" + cut},
   };
-  for (const Refusal& c : cases) expect_refusal(run("vanish_reference", c.input), c);
+  expect_refusals("vanish_reference", cases);
 }
 
 // Under 256 MiB of address space: the tables of 2000 x 2000 fit and are built, those of the
@@ -88,12 +80,12 @@ TEST(Vanish, GridBeyondTheMemoryRefused) {
   GTEST_SKIP() << "an address-space limit leaves the sanitizer no room for its shadow memory";
 #endif
   const std::vector<Refusal> cases = {
-      {"2000 2000 1 1\n0\n", "event 1" + cut},
-      {"20000 20000 1 1\n0\n", "no memory for the two tables of the 20000 x 20000 grid"},
-      {"1 2147483646 1 1\n0\n", "no memory for the two tables of the 1 x 2147483646 grid"},
-      {"2147483646 1 1 1\n0\n", "no memory for the two tables of the 2147483646 x 1 grid"},
+      {"2000 2000 1 1\n0\n", "", "event 1" + cut},
+      {"20000 20000 1 1\n0\n", "", "no memory for the two tables of the 20000 x 20000 grid"},
+      {"1 2147483646 1 1\n0\n", "", "no memory for the two tables of the 1 x 2147483646 grid"},
+      {"2147483646 1 1 1\n0\n", "", "no memory for the two tables of the 2147483646 x 1 grid"},
   };
-  for (const Refusal& c : cases) expect_refusal(run("vanish_reference", c.input, {}, 256), c);
+  expect_refusals("vanish_reference", cases, 256);
 }
 
 // Earliest arrivals computed afresh from every cell's vanishing time: a cell can be passed

@@ -25,9 +25,7 @@ TEST(Zeroone, AnswersEveryPairInOrder) {
 }
 
 TEST(Zeroone, RefusesInputOutsideItsLimitsNamingThePair) {
-  struct Refusal {
-    std::string input, output, reason;  // reason: the text after "zeroone_reference: "
-  } cases[] = {
+  expect_refusals("zeroone_reference", {
       {"", "", "T: the input ends early"},
       {"\n \n", "", "T: the input ends early"},
       {"x\n", "", "T: not a 64-bit integer"},
@@ -48,13 +46,7 @@ TEST(Zeroone, RefusesInputOutsideItsLimitsNamingThePair) {
       {"1\n9223372036854775807 10\n", "",
        "pair 1: the answer for n = 9223372036854775807 in base 10 does not fit in a signed 64-bit "
        "integer"},
-  };
-  for (const Refusal& c : cases) {
-    Outcome r = run("zeroone_reference", c.input);
-    EXPECT_EQ(r.out, c.output) << c.input;
-    EXPECT_EQ(r.err, "zeroone_reference: " + c.reason + "\n") << c.input;
-    EXPECT_EQ(r.status, 1) << c.input;
-  }
+  });
 }
 
 bool zero_one(long long v, long long k) {
